@@ -1,0 +1,63 @@
+# One helper creates every layer library and its test program, so warnings, the
+# language standard, precompiled headers and unity builds are the same everywhere.
+#
+#   vq_add_layer(<name>
+#       DIRS <source folders>          # each folder's *.cpp go into the library,
+#                                      # its tests/*.cpp into the layer's test program
+#       [DEPENDS <targets>]            # public link dependencies
+#       [PCH <headers>])               # headers to precompile (std or Qt)
+#
+# Creates the static library vq_<name> and, when tests exist, vq_<name>_tests,
+# whose cases carry the CTest label <name>.
+
+set(VQ_WARNINGS -Wall -Wextra)
+
+function(vq_apply_settings target)
+  target_compile_options(${target} PRIVATE ${VQ_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(VQ_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
+function(vq_add_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;DEPENDS;PCH" ${ARGN})
+  set(sources)
+  set(test_sources)
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp
+                                            ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    file(GLOB dir_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/tests/*.cpp
+                                          ${PROJECT_SOURCE_DIR}/${dir}/tests/*.h)
+    list(APPEND sources ${dir_sources})
+    list(APPEND test_sources ${dir_tests})
+  endforeach()
+
+  set(lib vq_${name})
+  if(NOT sources MATCHES "\\.cpp")
+    # A layer that has only headers so far still links as a library.
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp "// no sources yet\n")
+    list(APPEND sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+  endif()
+  add_library(${lib} STATIC ${sources})
+  vq_apply_settings(${lib})
+  target_link_libraries(${lib} PUBLIC ${L_DEPENDS} Threads::Threads)
+  if(L_PCH)
+    target_precompile_headers(${lib} PRIVATE ${L_PCH})
+  endif()
+
+  if(VQ_BUILD_TESTS AND test_sources)
+    set(tests ${lib}_tests)
+    add_executable(${tests} ${test_sources})
+    vq_apply_settings(${tests})
+    target_link_libraries(${tests} PRIVATE ${lib} vq_testsupport GTest::gtest GTest::gmock)
+    if(L_PCH)
+      target_precompile_headers(${tests} REUSE_FROM ${lib})
+    endif()
+    gtest_discover_tests(${tests}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${name}
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
+endfunction()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds an optimised client and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install_deps.sh
+
+BUILD_DIR=${BUILD_DIR:-build/release}
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+exec "$BUILD_DIR/velmarquist" "$@"

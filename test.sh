@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UBSan, and runs every test.
+#   ./test.sh                 the whole suite
+#   ./test.sh -L base         extra arguments go to ctest
+#   BUILD_DIR=build/x ./test.sh   another build folder (parallel work)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install_deps.sh
+
+BUILD_DIR=${BUILD_DIR:-build/asan}
+JOBS=${JOBS:-$(nproc)}
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
+
+start=$(date +%s)
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+      -DVQ_SANITIZE=ON -DVQ_BUILD_TESTS=ON -DVQ_BUILD_BENCH=ON >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS"
+built=$(date +%s)
+
+export QT_QPA_PLATFORM=offscreen
+status=0
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300 "$@" || status=$?
+done_at=$(date +%s)
+
+echo "Build time: $((built - start)) s; test time: $((done_at - built)) s"
+exit $status
