@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/xml/xml_elem.h"
+
+#include <memory>
+
+class TiXmlDocument;
+
+namespace orv::base::xml {
+
+// Owns one TinyXML document, so that callers can load XML without including TinyXML.
+// Both loaders read in UTF-8 mode, replace any earlier content and return the root element;
+// they throw as CXmlParser::rootElement does. Element handles die with the document.
+// No locking: one thread at a time.
+class CXmlDocument
+{
+public:
+    CXmlDocument();
+    ~CXmlDocument();
+    CXmlDocument(const CXmlDocument&) = delete;
+    CXmlDocument& operator=(const CXmlDocument&) = delete;
+
+    // Element paths of this document begin with the file name.
+    CXmlElem loadFile(const CStringUtf8& fileName);
+    // Element paths of this document begin with "/".
+    CXmlElem parse(const CStringUtf8& text);
+
+    // The root element of the loaded document, or null before a successful load.
+    CXmlElem root() const;
+    TiXmlDocument& document() { return *m_document; }
+
+private:
+    std::unique_ptr<TiXmlDocument> m_document;
+};
+
+} // namespace orv::base::xml
