@@ -20,6 +20,8 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 built=$(date +%s)
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/testsupport/lsan.supp
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300 "$@" || status=$?
 done_at=$(date +%s)

@@ -5,7 +5,8 @@
 #       DIRS <source folders>          # each folder's *.cpp go into the library,
 #                                      # its tests/*.cpp into the layer's test program
 #       [DEPENDS <targets>]            # public link dependencies
-#       [PCH <headers>])               # headers to precompile (std or Qt)
+#       [PCH <headers>]                # headers to precompile (std or Qt)
+#       [QT_TESTS])                    # tests run inside one offscreen QApplication
 #
 # Creates the static library vq_<name> and, when tests exist, vq_<name>_tests,
 # whose cases carry the CTest label <name>.
@@ -21,7 +22,7 @@ function(vq_apply_settings target)
 endfunction()
 
 function(vq_add_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPENDS;PCH" ${ARGN})
+  cmake_parse_arguments(L "QT_TESTS" "" "DIRS;DEPENDS;PCH" ${ARGN})
   set(sources)
   set(test_sources)
   foreach(dir IN LISTS L_DIRS)
@@ -50,7 +51,12 @@ function(vq_add_layer name)
     set(tests ${lib}_tests)
     add_executable(${tests} ${test_sources})
     vq_apply_settings(${tests})
-    target_link_libraries(${tests} PRIVATE ${lib} vq_testsupport GTest::gtest GTest::gmock)
+    if(L_QT_TESTS)
+      set(test_main vq_testsupport_qt)
+    else()
+      set(test_main vq_testsupport)
+    endif()
+    target_link_libraries(${tests} PRIVATE ${lib} ${test_main} GTest::gtest GTest::gmock)
     if(L_PCH)
       target_precompile_headers(${tests} REUSE_FROM ${lib})
     endif()
@@ -58,6 +64,6 @@ function(vq_add_layer name)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${name}
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
 endfunction()
