@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UBSan, and runs every test.
 #   ./test.sh                 the whole suite
-#   ./test.sh -L base         extra arguments go to ctest
+#   ./test.sh -L base         extra arguments go to ctest (one test per layer program)
+#   GTEST_FILTER=Xml* ./test.sh -L base   only some cases of a layer
 #   BUILD_DIR=build/x ./test.sh   another build folder (parallel work)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,7 +24,7 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$PWD/testsupport/lsan.supp
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300 "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS" --timeout 600 "$@" || status=$?
 done_at=$(date +%s)
 
 echo "Build time: $((built - start)) s; test time: $((done_at - built)) s"

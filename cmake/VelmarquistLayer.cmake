@@ -60,10 +60,11 @@ function(vq_add_layer name)
     if(L_PCH)
       target_precompile_headers(${tests} REUSE_FROM ${lib})
     endif()
-    gtest_discover_tests(${tests}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${name}
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+    # One CTest test per layer program: starting a sanitized process per case would cost
+    # more than the cases themselves. Narrow a run with GTEST_FILTER=Suite.* ./test.sh -L <layer>.
+    add_test(NAME ${tests} COMMAND ${tests})
+    set_tests_properties(${tests} PROPERTIES
+      LABELS ${name}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
 endfunction()
