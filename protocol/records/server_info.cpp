@@ -1,0 +1,136 @@
+#include "protocol/records/server_info.h"
+
+#include "config/converter_registry.h"
+#include "protocol/records/wire_record.h"
+
+#include <algorithm>
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+// --- CServerInfo ----------------------------------------------------------------------------
+
+const auto& CServerInfo::wireFields()
+{
+    static const auto fields = std::make_tuple(
+        wire::field<wire::Uint>(&CServerInfo::id), wire::field<wire::Text>(&CServerInfo::slot),
+        wire::field<wire::Bool>(&CServerInfo::terminating),
+        wire::field<wire::Bool>(&CServerInfo::isAppServer),
+        wire::field<wire::Uint>(&CServerInfo::upTime), wire::field<wire::Text>(&CServerInfo::host),
+        wire::field<wire::Uint>(&CServerInfo::port),
+        wire::gated<wire::Text>(wire::above(245), &CServerInfo::wsURI, CStringUtf8()),
+        wire::gated<wire::IntAsChar>(wire::above(253), &CServerInfo::type, ' '),
+        wire::field<wire::CListForm<wire::Uint, wire::IntAsChar>>(&CServerInfo::gameTypes));
+    return fields;
+}
+
+bool CServerInfo::operator==(const CServerInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+bool CServerInfo::hasGameType(int gameType) const
+{
+    return std::find(gameTypes.begin(), gameTypes.end(), gameType) != gameTypes.end();
+}
+
+void CServerInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CServerInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CServerInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+CStringUtf8 CServerInfo::toString(std::uint32_t) const
+{
+    wire::CRecordText text("CServerInfo( id=");
+    text << id << ", slot=" << slot << ", terminating=" << wire::yesNoText(terminating)
+         << ", upTime=" << upTime << ", isAppServer=" << wire::yesNoText(isAppServer)
+         << ", host=" << host << ", port=" << port << ", wsURI=" << wsURI
+         << ", type=" << wire::letterText(type) << ", gameTypes=";
+    for (std::size_t i = 0; i < gameTypes.size(); ++i) {
+        if (i != 0) {
+            text << ",";
+        }
+        text << wire::converterKey(EValueTextConverterId::GameType, gameTypes[i]);
+    }
+    text << " )";
+    return text.take();
+}
+
+// --- CTableEvent ----------------------------------------------------------------------------
+
+const auto& CTableEvent::wireFields()
+{
+    static const auto fields =
+        std::make_tuple(wire::field<wire::Uint>(&CTableEvent::tableId),
+                        wire::field<wire::UlongAsUchar>(&CTableEvent::playerEntryIdx),
+                        wire::field<wire::IntAsChar>(&CTableEvent::eventType),
+                        wire::field<wire::Text>(&CTableEvent::text));
+    return fields;
+}
+
+bool CTableEvent::operator==(const CTableEvent& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+void CTableEvent::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CTableEvent::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CTableEvent::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+CStringUtf8 CTableEvent::toString(std::uint32_t) const
+{
+    wire::CRecordText out("CTableEvent( tableId=");
+    out << tableId << ", playerEntryIdx=" << playerEntryIdx << ", eventType=" << eventType
+        << ", text=" << text << " )";
+    return out.take();
+}
+
+// --- CTranslation ---------------------------------------------------------------------------
+
+void CTranslation::write(CSerializeOutStream& out) const
+{
+    wire::Text::write(out, key);
+    wire::Text::write(out, text);
+}
+
+void CTranslation::read(CSerializeInStream& in)
+{
+    wire::Text::read(in, key);
+    wire::Text::read(in, text);
+}
+
+std::uint64_t CTranslation::size(std::uint32_t) const
+{
+    return wire::Text::size(key) + wire::Text::size(text);
+}
+
+CStringUtf8 CTranslation::toString(std::uint32_t) const
+{
+    wire::CRecordText out("CTranslation( ");
+    out << key << " := " << text << " )";
+    return out.take();
+}
+
+} // namespace Poker
