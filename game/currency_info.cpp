@@ -45,8 +45,12 @@ void appendCurrencyLetter(CStringUtf8& text, int letter)
     const char c = static_cast<char>(letter);
     if (c == 0) {
         text += "\\0";
-    } else {
+    } else if (c > 0) {
         text += c;
+    } else {
+        // A byte from the server that is no 7-bit letter: show its value, never throw from
+        // a debug text.
+        text += CStringUtf8::fromInt(static_cast<unsigned char>(c));
     }
 }
 

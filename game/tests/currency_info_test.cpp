@@ -171,7 +171,8 @@ TEST(CurrencyInfo, DebugTexts)
     EXPECT_NE(zeroLetter.toString(0).view().find("digit-group-type=\\0,"), std::string::npos);
     CCurrencyInfo badLetter;
     badLetter.setMoneyType(-1);
-    EXPECT_THROW(badLetter.toString(0), orv::base::EAnsiEncodingException);
+    EXPECT_NE(badLetter.toString(0).view().find("=255,"), std::string::npos)
+        << badLetter.toString(0);
 
     loadMoneyTypeTable();
     CCurrencyExchangeRateInfo rate;
