@@ -137,12 +137,21 @@ public:
                           std::uint32_t since)
     {
         S::readIfVersion(in, target, defaultValue, since);
-        if (exceedsLimit(target)) {
+        if (exceedsLimit(target) || isNegative(target)) {
+            // A negative count read would become a huge size in the caller.
             wire::throwCountTooLong("read", wire::decimalText(target), kMaxSerializedCount);
         }
     }
 
 private:
+    static bool isNegative(const T& count)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            return count < 0;
+        } else {
+            return false;
+        }
+    }
     static bool exceedsLimit(const T& count)
     {
         if constexpr (std::numeric_limits<T>::max() > kMaxSerializedCount) {
@@ -467,7 +476,11 @@ public:
                           std::uint32_t since)
     {
         CAsSerializer::readIfVersion(in, target, defaultValue, since);
-        if (target > static_cast<T>(kMaxSerializedCount)) {
+        bool negative = false;
+        if constexpr (std::is_signed_v<T>) {
+            negative = target < 0;
+        }
+        if (negative || target > static_cast<T>(kMaxSerializedCount)) {
             wire::throwCountTooLong("read", wire::decimalText(target), kMaxSerializedCount);
         }
     }

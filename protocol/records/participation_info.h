@@ -88,6 +88,9 @@ public:
     bool wwsf = false;
     bool wwsfSecond = false;
     std::vector<CallBreakSeatResult> callbreak;
+    // Filled by the server side only: not on the wire and not in the debug text.
+    std::uint32_t playerOnTableId = 0;
+    std::uint32_t playerInTournamentId = 0;
 
 private:
     static const auto& wireFields();

@@ -276,7 +276,18 @@ TEST(WireSerializers, CountLimitOnWriteAndRead)
     }
     EXPECT_EQ(count, 10001u) << "the count is stored before the check";
 
-    // Signed counts below zero and one-byte counts pass the limit.
+    // A signed count below zero is refused on read: callers size lists with it.
+    const Bytes minusOne = written(0, [](CSerializeOutStream& out) { ZigZag32::write(out, -1); });
+    CSerializeInStream negative(minusOne.data(), minusOne.size(), 0);
+    int signedCount = 0;
+    try {
+        ZigZag32::readCount(negative, signedCount, 0, 0);
+        ADD_FAILURE() << "-1 read";
+    } catch (const orv::base::EInvalidArgument& e) {
+        EXPECT_STREQ(e.what(), "Vector size too long: read -1 of 10000");
+    }
+
+    // Signed counts below zero and one-byte counts pass the limit on write.
     EXPECT_NO_THROW(
         written(0, [](CSerializeOutStream& out) { CSerializer<int>::writeCount(out, -1, 0); }));
     EXPECT_NO_THROW(written(

@@ -1,0 +1,141 @@
+#include "protocol/records/club_financial_history.h"
+
+#include "config/converter_registry.h"
+#include "protocol/records/history_forms.h"
+#include "protocol/records/wire_record.h"
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+using ClubFinanceUInt = CSerializer<unsigned int>;
+using ClubFinanceText = CSerializer<CStringUtf8>;
+using ClubFinanceLetter = CAsSerializer<int, char>;
+using ClubFinanceMoney = history_forms::CMoney;
+
+CStringUtf8 clubFinanceTransactionKey(int transactionType)
+{
+    return wire::converterKey(EValueTextConverterId::MoneyTransactionType, transactionType);
+}
+
+} // namespace
+
+// --- CClubFinancialHistoryInfo -------------------------------------------------------------
+
+const auto& CClubFinancialHistoryInfo::wireFields()
+{
+    using C = CClubFinancialHistoryInfo;
+    static const auto fields = std::make_tuple(
+        wire::field<ClubFinanceText>(&C::transactionStamp),
+        wire::field<ClubFinanceMoney>(&C::amount), wire::field<ClubFinanceMoney>(&C::commission),
+        wire::field<ClubFinanceLetter>(&C::moneyType),
+        wire::field<ClubFinanceLetter>(&C::transactionType),
+        wire::field<CSerializer<int>>(&C::transactionSubtype),
+        wire::field<CSerializer<char>>(&C::transferOption),
+        wire::field<ClubFinanceUInt>(&C::fromPlayerId),
+        wire::field<ClubFinanceText>(&C::fromPlayerNick),
+        wire::field<ClubFinanceUInt>(&C::fromPlayerAvatarId),
+        wire::field<ClubFinanceText>(&C::fromPlayerDisplayName),
+        wire::field<ClubFinanceUInt>(&C::toPlayerId),
+        wire::field<ClubFinanceText>(&C::toPlayerNick),
+        wire::field<ClubFinanceUInt>(&C::toPlayerAvatarId),
+        wire::field<ClubFinanceText>(&C::toPlayerDisplayName),
+        wire::field<ClubFinanceUInt>(&C::initPlayerId),
+        wire::field<ClubFinanceText>(&C::initPlayerNick),
+        wire::field<ClubFinanceUInt>(&C::initPlayerAvatarId),
+        wire::field<ClubFinanceText>(&C::initPlayerDisplayName));
+    return fields;
+}
+
+void CClubFinancialHistoryInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CClubFinancialHistoryInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CClubFinancialHistoryInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CClubFinancialHistoryInfo::operator==(const CClubFinancialHistoryInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CClubFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CClubFinancialHistoryInfo( transactionStamp=");
+    text << transactionStamp << ", amount=" << amount << ", commission=" << commission
+         << ", moneyType=" << wire::moneyTypeKey(moneyType)
+         << ", transactionType=" << clubFinanceTransactionKey(transactionType)
+         << ", transactionSubtype=" << transactionSubtype
+         << ", transferOption=" << wire::letterText(transferOption)
+         << ", fromPlayerId=" << fromPlayerId << ", fromPlayerNick=" << fromPlayerNick
+         << ", fromPlayerAvatarId=" << fromPlayerAvatarId
+         << ", fromPlayerDisplayName=" << fromPlayerDisplayName << ", toPlayerId=" << toPlayerId
+         << ", toPlayerNick=" << toPlayerNick << ", toPlayerAvatarId=" << toPlayerAvatarId
+         << ", toPlayerDisplayName=" << toPlayerDisplayName << ", initPlayerId=" << initPlayerId
+         << ", initPlayerNick=" << initPlayerNick << ", initPlayerAvatarId=" << initPlayerAvatarId
+         << ", initPlayerDisplayName=" << initPlayerDisplayName << ")";
+    return text.take();
+}
+
+// --- CClubUnionFinancialHistoryInfo --------------------------------------------------------
+
+const auto& CClubUnionFinancialHistoryInfo::wireFields()
+{
+    using C = CClubUnionFinancialHistoryInfo;
+    static const auto fields = std::make_tuple(
+        wire::field<ClubFinanceText>(&C::transactionStamp),
+        wire::field<ClubFinanceMoney>(&C::amount), wire::field<ClubFinanceLetter>(&C::moneyType),
+        wire::field<ClubFinanceLetter>(&C::transactionType),
+        wire::field<CSerializer<int>>(&C::transactionSubtype),
+        wire::field<ClubFinanceUInt>(&C::toClubId), wire::field<ClubFinanceText>(&C::toClubName),
+        wire::field<ClubFinanceUInt>(&C::initPlayerId),
+        wire::field<ClubFinanceText>(&C::initPlayerNick),
+        wire::field<ClubFinanceUInt>(&C::initPlayerAvatarId),
+        wire::field<ClubFinanceText>(&C::initPlayerDisplayName));
+    return fields;
+}
+
+void CClubUnionFinancialHistoryInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CClubUnionFinancialHistoryInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CClubUnionFinancialHistoryInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CClubUnionFinancialHistoryInfo::operator==(const CClubUnionFinancialHistoryInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CClubUnionFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CClubUnionFinancialHistoryInfo( transactionStamp=");
+    text << transactionStamp << ", amount=" << amount
+         << ", moneyType=" << wire::moneyTypeKey(moneyType)
+         << ", transactionType=" << clubFinanceTransactionKey(transactionType)
+         << ", transactionSubtype=" << transactionSubtype << ", toClubId=" << toClubId
+         << ", toClubName=" << toClubName << ", initPlayerId=" << initPlayerId
+         << ", initPlayerNick=" << initPlayerNick << ", initPlayerAvatarId=" << initPlayerAvatarId
+         << ", initPlayerDisplayName=" << initPlayerDisplayName << ")";
+    return text.take();
+}
+
+} // namespace Poker

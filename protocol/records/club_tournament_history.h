@@ -1,0 +1,164 @@
+#pragma once
+// The club history of tournaments in its two views: the member's own
+// (CClubPlayerHistoryInfoForTournament, "tournaments" of "ClubPlayerHistory") and the club
+// owner's (CClubOwnerHistoryInfoForTournament with one
+// CClubOwnerHistoryPlayerInfoForTournament per player). No field depends on the protocol
+// version. All amounts are in the record's moneyType. Plain values, used by one thread at a
+// time. Date-time texts are read with historyStampSeconds
+// (protocol/records/history_stamp.h).
+
+#include "base/string_utf8.h"
+#include "protocol/field_kinds.h"
+#include "protocol/serializable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Poker {
+
+class CClubPlayerHistoryInfoForTournament : public ISerializable
+{
+public:
+    CClubPlayerHistoryInfoForTournament() = default;
+
+    void write(CSerializeOutStream& out) const override;
+    void read(CSerializeInStream& in) override;
+    using ISerializable::read;
+    std::uint64_t size(std::uint32_t version) const override;
+    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
+
+    bool operator==(const CClubPlayerHistoryInfoForTournament& other) const;
+    bool operator!=(const CClubPlayerHistoryInfoForTournament& other) const
+    {
+        return !(*this == other);
+    }
+
+    std::uint32_t tournamentId = 0;
+    orv::base::CStringUtf8 tournamentName;
+    std::uint32_t clubId = 0;
+    orv::base::CStringUtf8 clubName;
+    std::int32_t gameType = 0;
+    std::int32_t potType = 'F';
+    orv::base::CStringUtf8 startedStamp; // date-time text
+    orv::base::CStringUtf8 endedStamp;   // date-time text
+    std::int64_t buyin = 0;
+    std::int32_t moneyType = '_';
+    std::int32_t place = -1;          // -1: none
+    std::int32_t tournamentType = -1; // a letter code; -1: none
+    std::int64_t entryFee = 0;
+    std::int64_t sumRebuyFee = 0;
+    std::int64_t sumAddonFee = 0;
+    std::int64_t commission = 0;
+    std::int64_t mainPrizeAmount = 0;
+    std::int64_t secondPrizeAmount = 0;
+    std::int64_t bountyPrizeAmount = 0;
+    std::int64_t bountyKnockoutWinnerReward = 0;
+    std::int64_t ticketPrice = 0;
+    std::int64_t sumAddon = 0;
+    std::int64_t sumRebuy = 0;
+    std::int64_t bountyKnockoutValue = 0;
+
+private:
+    static const auto& wireFields();
+};
+
+class CClubOwnerHistoryPlayerInfoForTournament : public ISerializable
+{
+public:
+    CClubOwnerHistoryPlayerInfoForTournament() = default;
+
+    void write(CSerializeOutStream& out) const override;
+    void read(CSerializeInStream& in) override;
+    using ISerializable::read;
+    std::uint64_t size(std::uint32_t version) const override;
+    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
+
+    bool operator==(const CClubOwnerHistoryPlayerInfoForTournament& other) const;
+    bool operator!=(const CClubOwnerHistoryPlayerInfoForTournament& other) const
+    {
+        return !(*this == other);
+    }
+
+    std::uint32_t playerId = 0;
+    orv::base::CStringUtf8 playerNick;
+    std::uint32_t avatarId = 0;
+    orv::base::CStringUtf8 displayName;
+    orv::base::CStringUtf8 finishedStamp; // date-time text
+    std::uint64_t place = 0;              // the counters carry their low 32 bits
+    std::uint64_t sumHands = 0;
+    std::int64_t finishStack = 0;
+    std::int64_t buyIn = 0;
+    std::int64_t commission = 0;
+    std::int64_t entryFee = 0;
+    std::int64_t bountyKnockoutValue = 0;
+    std::uint64_t numberAddon = 0;
+    std::int64_t sumAddon = 0;
+    std::int64_t sumAddonFee = 0;
+    std::uint64_t numberRebuy = 0;
+    std::int64_t sumRebuy = 0;
+    std::int64_t sumRebuyFee = 0;
+    std::int64_t mainPrizeAmount = 0;
+    std::int64_t secondPrizeAmount = 0;
+    std::int64_t bountyPrizeAmount = 0;
+    std::int64_t bountyKnockoutWinnerReward = 0;
+    std::int64_t ticketPrice = 0;
+
+private:
+    static const auto& wireFields();
+};
+
+class CClubOwnerHistoryInfoForTournament : public ISerializable
+{
+public:
+    CClubOwnerHistoryInfoForTournament() = default;
+
+    // The players list has a 4-byte count (at most 10000).
+    void write(CSerializeOutStream& out) const override;
+    void read(CSerializeInStream& in) override;
+    using ISerializable::read;
+    std::uint64_t size(std::uint32_t version) const override;
+    // tourType prints before the two stamps; one line per player at the end.
+    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
+
+    bool operator==(const CClubOwnerHistoryInfoForTournament& other) const;
+    bool operator!=(const CClubOwnerHistoryInfoForTournament& other) const
+    {
+        return !(*this == other);
+    }
+
+    std::uint32_t tournamentId = 0;
+    orv::base::CStringUtf8 tournamentName;
+    std::uint32_t clubId = 0;
+    orv::base::CStringUtf8 clubName;
+    std::int32_t gameType = 0;
+    std::int32_t potType = 'F';
+    std::int32_t moneyType = '_';
+    orv::base::CStringUtf8 startedStamp; // date-time text
+    orv::base::CStringUtf8 endedStamp;   // date-time text
+    std::int32_t tourType = -1;          // a letter code; -1: none
+    std::int64_t initialFunds = 0;
+    std::int64_t sumBuyIn = 0;
+    std::int64_t sumCommission = 0;
+    std::int64_t sumEntryFee = 0;
+    std::int64_t sumBountyKnockoutValue = 0;
+    std::uint64_t sumNumberAddon = 0; // low 32 bits on the wire
+    std::int64_t sumAddon = 0;
+    std::int64_t sumAddonFee = 0;
+    std::uint64_t sumNumberRebuy = 0; // low 32 bits on the wire
+    std::int64_t sumRebuy = 0;
+    std::int64_t sumRebuyFee = 0;
+    std::int64_t sumMainPrizeAmount = 0;
+    std::int64_t sumSecondPrizeAmount = 0;
+    std::int64_t sumBountyPrizeAmount = 0;
+    std::int64_t sumBountyKnockoutWinnerReward = 0;
+    std::int64_t sumTicketPrice = 0;
+    std::vector<CClubOwnerHistoryPlayerInfoForTournament> players;
+
+private:
+    static const auto& wireFields();
+};
+
+VQ_RECORD_FIELD_KINDS(CClubPlayerHistoryInfoForTournament);
+VQ_RECORD_FIELD_KINDS(CClubOwnerHistoryInfoForTournament);
+
+} // namespace Poker

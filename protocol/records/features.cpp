@@ -1,0 +1,123 @@
+#include "protocol/records/features.h"
+
+#include "base/date_time.h"
+#include "config/converter_registry.h"
+#include "protocol/records/wire_record.h"
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+using FeatureUInt = CSerializer<unsigned int>;
+using FeatureText = CSerializer<CStringUtf8>;
+using FeatureBool = CSerializer<bool>;
+
+} // namespace
+
+// --- CPlayerFeatureInfo --------------------------------------------------------------------
+
+CPlayerFeatureInfo::CPlayerFeatureInfo() : exp(nullDateTime()) {}
+
+const auto& CPlayerFeatureInfo::wireFields()
+{
+    using C = CPlayerFeatureInfo;
+    static const auto fields =
+        std::make_tuple(wire::field<FeatureUInt>(&C::plr), wire::field<CSerializer<char>>(&C::FT),
+                        wire::field<FeatureBool>(&C::on), wire::field<FeatureText>(&C::exp),
+                        wire::field<FeatureUInt>(&C::expc), wire::field<FeatureText>(&C::icon),
+                        wire::field<FeatureUInt>(&C::param));
+    return fields;
+}
+
+void CPlayerFeatureInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CPlayerFeatureInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CPlayerFeatureInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CPlayerFeatureInfo::operator==(const CPlayerFeatureInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CPlayerFeatureInfo::fieldsToString() const
+{
+    wire::CRecordText text("plr=");
+    text << plr << ", FT=" << wire::converterKey(EValueTextConverterId::PlayerFeatureType, FT)
+         << ", on=" << wire::digitText(on) << ", exp=" << exp << ", expc=" << expc
+         << ", icon=" << icon << ", param=" << param;
+    return text.take();
+}
+
+CStringUtf8 CPlayerFeatureInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CPlayerFeatureInfo( ");
+    text << fieldsToString() << " )";
+    return text.take();
+}
+
+// --- CClubFeatureInfo ----------------------------------------------------------------------
+
+CClubFeatureInfo::CClubFeatureInfo() : exp(nullDateTime()) {}
+
+const auto& CClubFeatureInfo::wireFields()
+{
+    using C = CClubFeatureInfo;
+    static const auto fields =
+        std::make_tuple(wire::field<FeatureUInt>(&C::clb), wire::field<CSerializer<char>>(&C::FT),
+                        wire::field<FeatureBool>(&C::on), wire::field<FeatureText>(&C::exp),
+                        wire::field<FeatureUInt>(&C::expc), wire::field<FeatureUInt>(&C::lvl),
+                        wire::field<FeatureUInt>(&C::lcmmgr), wire::field<FeatureUInt>(&C::lcmmbr),
+                        wire::field<FeatureBool>(&C::latcu), wire::field<FeatureBool>(&C::latju));
+    return fields;
+}
+
+void CClubFeatureInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CClubFeatureInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CClubFeatureInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CClubFeatureInfo::operator==(const CClubFeatureInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CClubFeatureInfo::fieldsToString() const
+{
+    wire::CRecordText text("clb=");
+    text << clb << ", FT=" << wire::converterKey(EValueTextConverterId::ClubFeatureType, FT)
+         << ", on=" << wire::digitText(on) << ", exp=" << exp << ", expc=" << expc
+         << ", lvl=" << lvl << ", lcmmgr=" << lcmmgr << ", lcmmbr=" << lcmmbr
+         << ", latcu=" << wire::digitText(latcu) << ", latju=" << wire::digitText(latju);
+    return text.take();
+}
+
+CStringUtf8 CClubFeatureInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CClubFeatureInfo( ");
+    text << fieldsToString() << " )";
+    return text.take();
+}
+
+} // namespace Poker

@@ -1,0 +1,116 @@
+#include "protocol/records/group_assignments.h"
+
+#include "game/money_type_letters.h"
+#include "protocol/records/history_forms.h"
+#include "protocol/records/wire_record.h"
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+using GroupUInt = CSerializer<unsigned int>;
+using GroupFlag = CAsSerializer<bool, char>;
+using JackpotLetter = CAsSerializer<int, char>;
+using JackpotText = CSerializer<CStringUtf8>;
+
+} // namespace
+
+// --- CPlayerGroupAssignment ----------------------------------------------------------------
+
+const auto& CPlayerGroupAssignment::wireFields()
+{
+    using C = CPlayerGroupAssignment;
+    static const auto fields = std::make_tuple(
+        wire::field<GroupUInt>(&C::playerId), wire::field<GroupUInt>(&C::objectId),
+        wire::field<GroupFlag>(&C::canObserve), wire::field<GroupFlag>(&C::canPlay));
+    return fields;
+}
+
+void CPlayerGroupAssignment::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CPlayerGroupAssignment::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CPlayerGroupAssignment::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CPlayerGroupAssignment::operator==(const CPlayerGroupAssignment& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CPlayerGroupAssignment::fieldsToString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("playerId=");
+    text << playerId << " objectId=" << objectId << " canObserve=" << wire::digitText(canObserve)
+         << " canPlay=" << wire::digitText(canPlay);
+    return text.take();
+}
+
+CStringUtf8 CPlayerGroupAssignment::toString(std::uint32_t version) const
+{
+    wire::CRecordText text("CPlayerGroupAssignment( ");
+    text << fieldsToString(version) << " )";
+    return text.take();
+}
+
+// --- CPersonalJackpot ----------------------------------------------------------------------
+
+const auto& CPersonalJackpot::wireFields()
+{
+    using C = CPersonalJackpot;
+    static const auto fields = std::make_tuple(
+        wire::field<GroupUInt>(&C::playerId),
+        wire::field<CAsSerializer<unsigned long, unsigned char>>(&C::playerEntryIdx),
+        wire::field<JackpotText>(&C::playerNickOrDisplayName),
+        wire::field<history_forms::CMoney>(&C::amount), wire::field<GroupUInt>(&C::jackpotBankId),
+        wire::field<JackpotLetter>(&C::jackpotType),
+        wire::field<JackpotLetter>(&C::jackpotMoneyType),
+        wire::field<JackpotLetter>(&C::jackpotPlayerType),
+        wire::field<JackpotText>(&C::combination));
+    return fields;
+}
+
+void CPersonalJackpot::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CPersonalJackpot::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CPersonalJackpot::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CPersonalJackpot::operator==(const CPersonalJackpot& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CPersonalJackpot::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CPersonalJackpot( playerId=");
+    text << playerId << ", playerEntryIdx=" << playerEntryIdx
+         << ", playerNickOrDisplayName=" << playerNickOrDisplayName
+         << ", amount=" << wire::moneyText(amount, kNoMoneyType)
+         << ", jackpotBankId=" << jackpotBankId << ", jackpotType=" << wire::letterText(jackpotType)
+         << ", jackpotMoneyType=" << wire::letterText(jackpotMoneyType)
+         << ", jackpotPlayerType=" << wire::letterText(jackpotPlayerType)
+         << ", combination=" << combination << " )";
+    return text.take();
+}
+
+} // namespace Poker

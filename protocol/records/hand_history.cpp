@@ -1,0 +1,143 @@
+#include "protocol/records/hand_history.h"
+
+#include "config/converter_registry.h"
+#include "game/money_type_letters.h"
+#include "protocol/records/history_forms.h"
+#include "protocol/records/wire_record.h"
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+using HistoryUInt = CSerializer<unsigned int>;
+using HistoryText = CSerializer<CStringUtf8>;
+using HistoryLetter = CAsSerializer<int, char>;
+using HistoryMoney = history_forms::CMoney;
+
+} // namespace
+
+// --- CHandHistoryRec -----------------------------------------------------------------------
+
+const auto& CHandHistoryRec::wireFields()
+{
+    using C = CHandHistoryRec;
+    static const auto fields = std::make_tuple(
+        wire::field<HistoryUInt>(&C::gameId), wire::field<HistoryUInt>(&C::tableId),
+        wire::field<HistoryText>(&C::tableName), wire::field<HistoryText>(&C::gameEnd),
+        wire::field<HistoryText>(&C::result), wire::field<HistoryText>(&C::gameStart),
+        wire::field<HistoryMoney>(&C::playerPot),
+        wire::gated<HistoryMoney>(wire::above(231), &C::tablePot, 0),
+        wire::field<CSerializer<bool>>(&C::replayReady),
+        wire::field<history_forms::CCardSetBytes>(&C::tableCards),
+        wire::field<history_forms::CCardSetBytes>(&C::handCards),
+        wire::field<HistoryUInt>(&C::tournamentId), wire::field<HistoryLetter>(&C::gameType),
+        wire::field<HistoryLetter>(&C::potType), wire::field<HistoryLetter>(&C::moneyType),
+        wire::field<HistoryMoney>(&C::smallBlind), wire::field<HistoryMoney>(&C::bigBlind),
+        wire::gated<HistoryUInt>(wire::above(234), &C::tableFlags, 0),
+        wire::field<wire::CListForm<CVarUIntMSBSerializer<unsigned int>, HistoryText>>(&C::winners),
+        wire::gated<CVarUIntMSBSerializer<unsigned int>>(wire::above(324), &C::maxPlayers, 0),
+        wire::gated<CSerializer<char>>(wire::above(324), &C::rit, '_'));
+    return fields;
+}
+
+void CHandHistoryRec::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CHandHistoryRec::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CHandHistoryRec::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CHandHistoryRec::operator==(const CHandHistoryRec& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CHandHistoryRec::toString(std::uint32_t version) const
+{
+    wire::CRecordText text("CHandHistoryRec( gameId=");
+    text << gameId << ", tableId=" << tableId << ", tournamentId=" << tournamentId
+         << ", tableName=" << tableName << ", gameStart=" << gameStart << ", gameEnd=" << gameEnd
+         << ", playerPot=" << playerPot << ", tablePot=" << tablePot
+         << ", tableCards=" << cardsSetDebugText(tableCards)
+         << ", handCards=" << cardsSetDebugText(handCards)
+         << ", replayReady=" << wire::boolText(replayReady) << ", result=" << result
+         << ", gameType=" << wire::converterKey(EValueTextConverterId::GameType, gameType)
+         << ", potType=" << wire::converterKey(EValueTextConverterId::PotType, potType)
+         << ", moneyType=" << moneyType << ", blinds=" << smallBlind << "/" << bigBlind
+         << ", maxPlayers=" << maxPlayers << ", rit=" << wire::letterText(rit);
+    if (version >= 235) {
+        text << ", tableFlags=" << tableFlags;
+    }
+    text << ", winners=[";
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        if (i != 0) {
+            text << ",";
+        }
+        text << winners[i];
+    }
+    text << "])";
+    return text.take();
+}
+
+// --- CTransHistoryRec ----------------------------------------------------------------------
+
+const auto& CTransHistoryRec::wireFields()
+{
+    using C = CTransHistoryRec;
+    static const auto fields = std::make_tuple(
+        wire::field<HistoryUInt>(&C::transactionId), wire::field<HistoryText>(&C::stamp),
+        wire::field<CSerializer<int>>(&C::type), wire::field<HistoryUInt>(&C::subType),
+        wire::field<HistoryMoney>(&C::amount), wire::field<HistoryText>(&C::notes),
+        wire::field<HistoryLetter>(&C::moneyType), wire::field<HistoryMoney>(&C::bb),
+        wire::field<HistoryMoney>(&C::ba));
+    return fields;
+}
+
+void CTransHistoryRec::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CTransHistoryRec::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CTransHistoryRec::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CTransHistoryRec::operator==(const CTransHistoryRec& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CTransHistoryRec::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CTransHistoryRec( transactionId=");
+    text << transactionId << ", stamp=" << stamp << ", type=";
+    // Codes above 255 have no letter.
+    if (type > 255) {
+        text << type;
+    } else {
+        text << wire::letterText(type & 0xFF);
+    }
+    text << ", subType=" << subType << ", amount=" << wire::moneyText(amount, kNoMoneyType)
+         << ", notes=" << notes << ", moneyType=" << moneyType
+         << ", bb=" << wire::moneyText(bb, kNoMoneyType)
+         << ", ba=" << wire::moneyText(ba, kNoMoneyType) << ")";
+    return text.take();
+}
+
+} // namespace Poker

@@ -1,0 +1,185 @@
+#include "protocol/records/reference_data.h"
+
+#include "protocol/records/history_forms.h"
+#include "protocol/records/wire_record.h"
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+using ReferenceUInt = CSerializer<unsigned int>;
+using ReferenceVarUInt = CVarUIntMSBSerializer<unsigned int>;
+using ReferenceText = CSerializer<CStringUtf8>;
+using ReferenceBool = CSerializer<bool>;
+
+} // namespace
+
+// --- CCountryInfo --------------------------------------------------------------------------
+
+const auto& CCountryInfo::wireFields()
+{
+    using C = CCountryInfo;
+    static const auto fields = std::make_tuple(
+        wire::field<ReferenceUInt>(&C::id), wire::field<ReferenceText>(&C::isoCode),
+        wire::field<ReferenceText>(&C::phoneFormat), wire::field<ReferenceText>(&C::name),
+        wire::field<ReferenceBool>(&C::registrationEnabled),
+        wire::field<ReferenceBool>(&C::loginEnabled), wire::field<ReferenceUInt>(&C::minAgeToPlay),
+        wire::field<ReferenceUInt>(&C::dialCode));
+    return fields;
+}
+
+void CCountryInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CCountryInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CCountryInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CCountryInfo::operator==(const CCountryInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CCountryInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CCountryInfo( id = ");
+    text << id << ", name = " << name << ", isoCode = " << isoCode
+         << ", phoneFormat = " << phoneFormat
+         << ", registrationEnabled = " << wire::digitText(registrationEnabled)
+         << ", loginEnabled = " << wire::digitText(loginEnabled)
+         << ", minAgeToPlay = " << minAgeToPlay << ", dialCode = " << dialCode << " )";
+    return text.take();
+}
+
+// --- CNameTranslation ----------------------------------------------------------------------
+
+const auto& CNameTranslation::wireFields()
+{
+    using C = CNameTranslation;
+    static const auto fields =
+        std::make_tuple(wire::field<ReferenceText>(&C::skin), wire::field<ReferenceText>(&C::lang),
+                        wire::field<ReferenceText>(&C::text));
+    return fields;
+}
+
+void CNameTranslation::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CNameTranslation::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CNameTranslation::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CNameTranslation::operator==(const CNameTranslation& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CNameTranslation::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText out("CNameTranslation( skin = ");
+    out << skin << ", lang = " << lang << ", text = \"" << text << "\" )";
+    return out.take();
+}
+
+// --- CPlayerLevelInfo ----------------------------------------------------------------------
+
+const auto& CPlayerLevelInfo::wireFields()
+{
+    using C = CPlayerLevelInfo;
+    static const auto fields = std::make_tuple(
+        wire::field<ReferenceVarUInt>(&C::id), wire::field<ReferenceVarUInt>(&C::order),
+        wire::field<ReferenceVarUInt>(&C::permissions),
+        wire::field<history_forms::CMoney>(&C::minCashAmount),
+        wire::field<ReferenceText>(&C::name));
+    return fields;
+}
+
+void CPlayerLevelInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CPlayerLevelInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CPlayerLevelInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CPlayerLevelInfo::operator==(const CPlayerLevelInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CPlayerLevelInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CPlayerLevelInfo( id = ");
+    text << id << ", order=" << order << ", name = " << name
+         << ", minCashAmount = " << minCashAmount
+         << ", allowUseChat = " << wire::digitText(allowUseChat())
+         << ", allowChangeChatColor = " << wire::digitText(allowChangeChatColor())
+         << ", allowChangeAvatar = " << wire::digitText(allowChangeAvatar()) << " )";
+    return text.take();
+}
+
+// --- CFastMessageInfo ----------------------------------------------------------------------
+
+const auto& CFastMessageInfo::wireFields()
+{
+    using C = CFastMessageInfo;
+    static const auto fields = std::make_tuple(wire::field<ReferenceVarUInt>(&C::id),
+                                               wire::field<ReferenceText>(&C::message_name),
+                                               wire::field<ReferenceText>(&C::translated_name));
+    return fields;
+}
+
+void CFastMessageInfo::write(CSerializeOutStream& out) const
+{
+    wire::writeFields(out, *this, wireFields());
+}
+
+void CFastMessageInfo::read(CSerializeInStream& in)
+{
+    wire::readFields(in, *this, wireFields());
+}
+
+std::uint64_t CFastMessageInfo::size(std::uint32_t version) const
+{
+    return wire::fieldsSize(version, *this, wireFields());
+}
+
+bool CFastMessageInfo::operator==(const CFastMessageInfo& other) const
+{
+    return wire::fieldsEqual(*this, other, wireFields());
+}
+
+CStringUtf8 CFastMessageInfo::toString(std::uint32_t /*version*/) const
+{
+    wire::CRecordText text("CFastMessageInfo( id = ");
+    text << id << ", message_name = " << message_name << ", translated_name = " << translated_name
+         << " )";
+    return text.take();
+}
+
+} // namespace Poker
