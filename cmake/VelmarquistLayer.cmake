@@ -16,6 +16,9 @@ set(VQ_WARNINGS -Wall -Wextra)
 function(vq_apply_settings target)
   target_compile_options(${target} PRIVATE ${VQ_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  # Qt's lower-case keyword macros (signals, slots, emit) would rewrite ordinary names such as
+  # a combination's slots(): Qt code uses Q_SIGNALS, Q_SLOTS and Q_EMIT.
+  target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
   if(VQ_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
