@@ -68,6 +68,8 @@ function(vq_add_layer name)
     add_test(NAME ${tests} COMMAND ${tests})
     set_tests_properties(${tests} PROPERTIES
       LABELS ${name}
+      # A hung case fails the run in minutes rather than at CTest's 25-minute default.
+      TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
 endfunction()
