@@ -1,0 +1,133 @@
+#include "config/display_amounts.h"
+
+#include "game/currency_info.h"
+#include "game/money_helpers.h"
+#include "game/money_type_letters.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace Poker {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+std::atomic<LanguageCodeSource> gDisplayAmountsLanguageSource{nullptr};
+
+CStringUtf8 displayAmountsUtf8(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Toward zero, kept inside the 64-bit range (a display value typed by the user may be huge).
+std::int64_t displayAmountsTruncate(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double truncated = std::trunc(value);
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (truncated >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (truncated < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(truncated);
+}
+
+} // namespace
+
+void setLanguageCodeSource(LanguageCodeSource source) noexcept
+{
+    gDisplayAmountsLanguageSource.store(source);
+}
+
+std::int64_t toDisplayAmount(std::int64_t amount, int moneyType, CCurrencyInfo& currency,
+                             int displayMoneyType)
+{
+    std::int64_t result = amount;
+    int resultMoneyType = moneyType;
+    if (displayMoneyType != kNoMoneyType && moneyType != kTournamentMoneyType &&
+        displayMoneyType != moneyType) {
+        std::int64_t converted = 0;
+        if (convertMoney(amount, moneyType, displayMoneyType, false, converted)) {
+            result = converted;
+            resultMoneyType = displayMoneyType;
+        }
+    }
+    getCurrency(currency, resultMoneyType);
+    return result;
+}
+
+std::int64_t fromDisplayAmount(std::int64_t amount, int moneyType, int displayMoneyType)
+{
+    if (displayMoneyType == kNoMoneyType) {
+        return amount;
+    }
+    if (moneyType != kTournamentMoneyType && moneyType != displayMoneyType) {
+        std::int64_t converted = 0;
+        if (convertMoney(amount, displayMoneyType, moneyType, true, converted)) {
+            return converted;
+        }
+    }
+    return amount;
+}
+
+std::int64_t displayValueToUnits(int moneyType, int displayMoneyType, double value)
+{
+    if (displayMoneyType == kNoMoneyType || moneyType == kTournamentMoneyType) {
+        displayMoneyType = moneyType;
+    }
+    const std::int64_t units = displayAmountsTruncate(moneyToUnits(displayMoneyType, value));
+    if (moneyType != displayMoneyType) {
+        std::int64_t converted = 0;
+        if (convertMoney(units, displayMoneyType, moneyType, true, converted)) {
+            return converted;
+        }
+    }
+    return units;
+}
+
+bool isAmountVisible(std::int64_t amount, int moneyType, int displayMoneyType)
+{
+    CCurrencyInfo currency;
+    std::int64_t shown = toDisplayAmount(amount, moneyType, currency, displayMoneyType);
+    if (currency.shownPrecision() < currency.precision()) {
+        shown /= moneyPowerOfTen(currency.precision() - currency.shownPrecision());
+    }
+    return shown != 0;
+}
+
+CStringUtf8 formatDisplayAmount(std::int64_t amount, int moneyType, int displayMoneyType,
+                                bool applyFormat, bool leadingZero, bool zeroFraction)
+{
+    CCurrencyInfo currency;
+    const std::int64_t shown = toDisplayAmount(amount, moneyType, currency, displayMoneyType);
+    if (currency.hasFlag(CCurrencyInfo::kUseSystemLocale) &&
+        currency.moneyType() != kTournamentMoneyType) {
+        CStringUtf8 language;
+        if (LanguageCodeSource source = gDisplayAmountsLanguageSource.load()) {
+            language = source();
+        }
+        if (language.isEmpty()) {
+            language = "en";
+        }
+        const QLocale locale(
+            QString::fromUtf8(language.c_str(), static_cast<int>(language.length())));
+        currency.setDigitGroupSeparator(displayAmountsUtf8(QString(locale.groupSeparator())));
+        if (!currency.decimalSeparator().isEmpty() && locale.decimalPoint() != QChar(0)) {
+            currency.setDecimalSeparator(displayAmountsUtf8(QString(locale.decimalPoint())));
+        }
+    }
+    return currency.formatAmount(shown, applyFormat, leadingZero, zeroFraction);
+}
+
+} // namespace Poker
