@@ -26,11 +26,17 @@ bool CAttributesMixin::hasAttribute(const CStringUtf8& key) const
     return m_lookup.find(foldKey(key)) != m_lookup.end();
 }
 
-const CStringUtf8& CAttributesMixin::getAttribute(const CStringUtf8& key,
-                                                  const CStringUtf8& defaultValue) const
+CStringUtf8 CAttributesMixin::getAttribute(const CStringUtf8& key,
+                                           const CStringUtf8& defaultValue) const
+{
+    const CStringUtf8* found = findAttribute(key);
+    return found ? *found : defaultValue;
+}
+
+const CStringUtf8* CAttributesMixin::findAttribute(const CStringUtf8& key) const
 {
     const auto found = m_lookup.find(foldKey(key));
-    return found == m_lookup.end() ? defaultValue : found->second;
+    return found == m_lookup.end() ? nullptr : &found->second;
 }
 
 int CAttributesMixin::getIntAttribute(const CStringUtf8& key, int defaultValue) const

@@ -42,10 +42,12 @@ public:
     static orv::base::CStringUtf8 foldKey(const orv::base::CStringUtf8& key);
 
     bool hasAttribute(const orv::base::CStringUtf8& key) const;
-    // The value under the folded key (valid until the list changes), else `defaultValue`
-    // itself.
-    const orv::base::CStringUtf8& getAttribute(const orv::base::CStringUtf8& key,
-                                               const orv::base::CStringUtf8& defaultValue) const;
+    // A copy of the value under the folded key, else of `defaultValue`. By value: a reference
+    // to the default would dangle when the caller passes a temporary.
+    orv::base::CStringUtf8 getAttribute(const orv::base::CStringUtf8& key,
+                                        const orv::base::CStringUtf8& defaultValue) const;
+    // The value under the folded key without a copy (valid until the list changes), or null.
+    const orv::base::CStringUtf8* findAttribute(const orv::base::CStringUtf8& key) const;
     // The value as a signed 32-bit decimal; the default when absent or not such a number.
     int getIntAttribute(const orv::base::CStringUtf8& key, int defaultValue) const;
     // Stores the value under the key as given (replacing that exact key's entry) and under

@@ -488,8 +488,9 @@ template <class Owner> struct CTag2Ops
 {
     static const orv::base::CStringUtf8& value(const Owner& owner)
     {
-        return static_cast<const CAttributesMixin&>(owner).getAttribute(kTag2Name(),
-                                                                        orv::base::emptyText());
+        const orv::base::CStringUtf8* found =
+            static_cast<const CAttributesMixin&>(owner).findAttribute(kTag2Name());
+        return found ? *found : orv::base::emptyText();
     }
     static void write(CSerializeOutStream& out, const Owner& owner)
     {

@@ -22,8 +22,12 @@ TEST(AttributeList, KeysMatchWithoutAsciiCase)
     EXPECT_EQ(list.getAttribute("TAG2", "none"), "x");
     EXPECT_TRUE(list.hasAttribute("tag2"));
     EXPECT_FALSE(list.hasAttribute("tag"));
-    const CStringUtf8 fallback("none");
-    EXPECT_EQ(&list.getAttribute("missing", fallback), &fallback);
+    // The default comes back as a copy: a temporary default must not dangle.
+    const CStringUtf8 missing = list.getAttribute("missing", CStringUtf8("none"));
+    EXPECT_EQ(missing, "none");
+    EXPECT_EQ(list.findAttribute("missing"), nullptr);
+    ASSERT_NE(list.findAttribute("tag2"), nullptr);
+    EXPECT_EQ(*list.findAttribute("tag2"), "x");
 
     // Only A-Z fold: a non-ASCII capital keeps its case.
     list.setAttribute("ÄRGER", "1");
