@@ -95,7 +95,11 @@ CStringUtf8 CMessage::toString(std::uint32_t version) const
         }
     }
     text += " size=";
-    text += CStringUtf8::fromUInt64(size(version));
+    try {
+        text += CStringUtf8::fromUInt64(size(version));
+    } catch (const ELogicError&) {
+        text += "?"; // a nested-message field without a message has no wire form yet
+    }
     text += "]";
     for (std::size_t i = 0; i < m_holders.size(); ++i) {
         text += "\n  ";
@@ -114,7 +118,11 @@ CStringUtf8 CMessage::shortText(std::uint32_t version) const
     text += ";id=";
     text += CStringUtf8::fromUInt(m_id);
     text += ";size=";
-    text += CStringUtf8::fromUInt64(size(version));
+    try {
+        text += CStringUtf8::fromUInt64(size(version));
+    } catch (const ELogicError&) {
+        text += "?";
+    }
     if (m_session) {
         text += ";sid=";
         text += CStringUtf8::fromUInt(m_session->sessionId());
@@ -227,12 +235,19 @@ void CMessageHolder::read(CSerializeInStream& in)
 
 std::uint64_t CMessageHolder::size(std::uint32_t version) const
 {
-    return isOnWire(version) && m_message ? m_message->size(version) : 0;
+    if (!isOnWire(version)) {
+        return 0;
+    }
+    if (!m_message) {
+        // As write: a size that no write can produce would misframe what follows.
+        throw ELogicError("CMessageHolder::size: no message to size");
+    }
+    return m_message->size(version);
 }
 
 CStringUtf8 CMessageHolder::toString(std::uint32_t version) const
 {
-    return m_message ? m_message->toString(version) : CStringUtf8("(no message)");
+    return m_message ? m_message->toString(version) : CStringUtf8("null");
 }
 
 void CMessageHolder::setMessage(std::shared_ptr<CMessage> message)

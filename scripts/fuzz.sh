@@ -18,7 +18,7 @@ fi
 BUILD_DIR=build/fuzz
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DENABLE_FUZZING=ON -DVQ_SANITIZE=ON -DVQ_BUILD_TESTS=OFF -DVQ_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target "vq_fuzz_$TARGET"
+cmake --build "$BUILD_DIR" --target "vq_fuzz_$TARGET" -j "${JOBS:-$(nproc)}"
 mkdir -p "fuzz/corpus/$TARGET"
 "$BUILD_DIR/fuzz/vq_fuzz_$TARGET" -max_total_time="$SECONDS_TO_RUN" -max_len=4096 \
   -artifact_prefix="fuzz/corpus/$TARGET/crash-" "fuzz/corpus/$TARGET"

@@ -262,8 +262,11 @@ TEST_F(ProtocolMessage, NestingDepthIsLimited)
 TEST_F(ProtocolMessage, NestedFieldFailures)
 {
     CMessage outer(catalogue.wrapper);
-    EXPECT_EQ(outer.size(0), 10u) << "no message: no bytes counted";
-    EXPECT_EQ(outer.messageField("payload").toString(0), "(no message)");
+    EXPECT_THROW(outer.size(0), ELogicError) << "no message: no size a write could match";
+    EXPECT_EQ(outer.messageField("payload").toString(0), "null");
+    EXPECT_NE(outer.toString(0).view().find("payload=null"), std::string_view::npos)
+        << "printing never throws";
+    EXPECT_NE(outer.shortText(0).view().find("size=?"), std::string_view::npos);
     EXPECT_THROW(written(outer), ELogicError) << "no wire form for a missing message";
 
     const Bytes unknownType = {0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x63, 0x00};
