@@ -9,8 +9,6 @@
 #include <QString>
 
 #include <atomic>
-#include <cmath>
-#include <limits>
 
 namespace Poker {
 
@@ -24,23 +22,6 @@ CStringUtf8 displayAmountsUtf8(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-// Toward zero, kept inside the 64-bit range (a display value typed by the user may be huge).
-std::int64_t displayAmountsTruncate(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double truncated = std::trunc(value);
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (truncated >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (truncated < -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(truncated);
 }
 
 } // namespace
@@ -86,7 +67,7 @@ std::int64_t displayValueToUnits(int moneyType, int displayMoneyType, double val
     if (displayMoneyType == kNoMoneyType || moneyType == kTournamentMoneyType) {
         displayMoneyType = moneyType;
     }
-    const std::int64_t units = displayAmountsTruncate(moneyToUnits(displayMoneyType, value));
+    const std::int64_t units = truncateToInt64(moneyToUnits(displayMoneyType, value));
     if (moneyType != displayMoneyType) {
         std::int64_t converted = 0;
         if (convertMoney(units, displayMoneyType, moneyType, true, converted)) {

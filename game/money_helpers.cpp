@@ -235,6 +235,11 @@ std::int64_t roundToInt64(double value)
     return static_cast<std::int64_t>(rounded);
 }
 
+std::int64_t truncateToInt64(double value)
+{
+    return std::isnan(value) ? 0 : roundToInt64(std::trunc(value));
+}
+
 std::int64_t moneyPowerOfTen(int n) noexcept
 {
     return CCurrencyInfo::powerOfTen(static_cast<std::uint32_t>(n));

@@ -75,6 +75,9 @@ double unitsToMoney(int moneyType, double value);
 // Nearest integer, halves away from zero (2.5 gives 3, -2.5 gives -3). NaN gives 0; values
 // beyond the 64-bit range give its ends.
 std::int64_t roundToInt64(double value);
+// Toward zero (2.9 gives 2, -2.9 gives -2). NaN gives 0; values beyond the 64-bit range give
+// its ends.
+std::int64_t truncateToInt64(double value);
 
 // 10^n for n 0 to 18; 1 for any other n.
 std::int64_t moneyPowerOfTen(int n) noexcept;

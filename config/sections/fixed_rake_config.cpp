@@ -8,35 +8,12 @@
 #include "game/money_helpers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Poker {
 
 using orv::base::CStringUtf8;
 using orv::base::xml::CXmlElem;
 using orv::base::xml::CXmlWriter;
-
-namespace {
-
-// Toward zero, kept inside the 64-bit range.
-std::int64_t fixedRakeTruncate(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double truncated = std::trunc(value);
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (truncated >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (truncated < -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(truncated);
-}
-
-} // namespace
 
 CFixedRakeConfig::CFixedRakeConfig() = default;
 
@@ -139,7 +116,7 @@ std::int64_t CFixedRakeConfig::calcFixedRake(std::int64_t amount, std::int64_t l
 {
     capShare = 0;
     const double totalPart = rakePart + capPart;
-    std::int64_t rake = fixedRakeTruncate(static_cast<double>(amount) * totalPart);
+    std::int64_t rake = truncateToInt64(static_cast<double>(amount) * totalPart);
     rake = std::min(rake, limit);
     rake = std::min(rake, amount);
     if (totalPart > 0) {

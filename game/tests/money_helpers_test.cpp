@@ -189,6 +189,22 @@ TEST(MoneyHelpersRounding, HalvesGoAwayFromZero)
     }
 }
 
+TEST(MoneyHelpersRounding, TruncationGoesTowardZeroAndSaturates)
+{
+    const std::pair<double, std::int64_t> cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {-0.5, 0},
+        {std::nan(""), 0},
+        {9223372036854775808.0, std::numeric_limits<std::int64_t>::max()},
+        {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
+        {-1e300, std::numeric_limits<std::int64_t>::min()},
+    };
+    for (const auto& [value, truncated] : cases) {
+        EXPECT_EQ(truncateToInt64(value), truncated) << value;
+    }
+}
+
 TEST(MoneyHelpersGrouping, GroupDigits)
 {
     struct Case

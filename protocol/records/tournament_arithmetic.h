@@ -4,9 +4,9 @@
 // behaviour), counts minus removed players stop at 0, and doubles become integers without
 // undefined conversions. Any thread.
 
-#include <cmath>
+#include "game/money_helpers.h"
+
 #include <cstdint>
-#include <limits>
 
 namespace Poker::tournament_arithmetic {
 
@@ -31,20 +31,8 @@ constexpr std::uint32_t countWithout(std::uint64_t count, std::uint64_t removed)
     return removed >= count ? 0u : static_cast<std::uint32_t>(count - removed);
 }
 
-// Truncated toward zero; NaN gives 0 and values beyond the 64-bit range give its ends.
-inline std::int64_t truncateToInt64(double value) noexcept
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 9223372036854775808.0) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (value <= -9223372036854775808.0) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(value);
-}
+// Truncated toward zero, saturating (the money helpers' form).
+using Poker::truncateToInt64;
 
 // Signed division truncated toward zero; 0 for a zero divisor (and no overflow trap for the
 // smallest value divided by -1).
