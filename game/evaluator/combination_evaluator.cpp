@@ -50,6 +50,18 @@ struct CCombinationEvaluator::SEnumeration
     }
 };
 
+template <typename Visit> void CCombinationEvaluator::walkCandidates(std::size_t size, Visit& visit)
+{
+    SEnumeration walk{m_entries.data(),
+                      static_cast<std::size_t>(m_cardCount),
+                      m_maxFromHand,
+                      m_maxFromTable,
+                      m_handCount,
+                      m_tableCount,
+                      size};
+    walk.step(0, 0, 0, 0, visit);
+}
+
 CCombinationEvaluator::CCombinationEvaluator(const CGameParameters& params,
                                              const CardList& handCards, const CardList& tableCards,
                                              std::uint64_t maxFromHand, std::uint64_t maxFromTable)
@@ -162,14 +174,7 @@ CCombination CCombinationEvaluator::getBestHigh()
         }
         m_first = false;
     };
-    SEnumeration walk{m_entries.data(),
-                      static_cast<std::size_t>(m_cardCount),
-                      m_maxFromHand,
-                      m_maxFromTable,
-                      m_handCount,
-                      m_tableCount,
-                      static_cast<std::size_t>(rules.highSize())};
-    walk.step(0, 0, 0, 0, visit);
+    walkCandidates(static_cast<std::size_t>(rules.highSize()), visit);
     return CCombination(m_rules, best, bestKind, false);
 }
 
@@ -196,14 +201,7 @@ CCombination CCombinationEvaluator::getBestLow()
         }
         m_first = false;
     };
-    SEnumeration walk{m_entries.data(),
-                      static_cast<std::size_t>(m_cardCount),
-                      m_maxFromHand,
-                      m_maxFromTable,
-                      m_handCount,
-                      m_tableCount,
-                      static_cast<std::size_t>(rules.lowSize())};
-    walk.step(0, 0, 0, 0, visit);
+    walkCandidates(static_cast<std::size_t>(rules.lowSize()), visit);
     return CCombination(m_rules, best, bestKind, true);
 }
 
@@ -223,14 +221,7 @@ std::vector<CCombination> CCombinationEvaluator::getAllOfKind(int kind, bool sho
         }
         m_first = false;
     };
-    SEnumeration walk{m_entries.data(),
-                      static_cast<std::size_t>(m_cardCount),
-                      m_maxFromHand,
-                      m_maxFromTable,
-                      m_handCount,
-                      m_tableCount,
-                      static_cast<std::size_t>(rules.highSize())};
-    walk.step(0, 0, 0, 0, visit);
+    walkCandidates(static_cast<std::size_t>(rules.highSize()), visit);
     return found;
 }
 

@@ -68,6 +68,8 @@ public:
 
 private:
     struct SEnumeration;
+    // Calls `visit` with every candidate of `size` slots, in the search's order.
+    template <typename Visit> void walkCandidates(std::size_t size, Visit& visit);
 
     // The scored search of full candidates (CFastCandidateSearch) where it applies; false
     // when the plain search must run.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Poker {
 
@@ -64,8 +65,13 @@ bool winChanceMoved(float stored, float value)
 }
 
 // The card at `index` (checked by the caller) becomes `code`; groups and mode stay.
-void replaceSeatCard(CCardsSet& set, std::size_t index, int code)
+// The card at `index` replaced, groups kept; std::out_of_range (naming `caller`) for an index
+// not below the card count, and nothing changes then.
+void replaceSeatCard(CCardsSet& set, std::size_t index, int code, const char* caller)
 {
+    if (index >= set.cardCount()) {
+        throw std::out_of_range(std::string(caller) + ": index out of range");
+    }
     CardList list = set.cards();
     list[index] = code;
     const CCardsSet::GroupList groups = set.groups();
@@ -290,10 +296,7 @@ void CBaseSeat::setCards(const CCardsSet& set)
 
 void CBaseSeat::setCard(std::size_t index, int code)
 {
-    if (index >= cards.cardCount()) {
-        throw std::out_of_range("CBaseSeat::setCard: index out of range");
-    }
-    replaceSeatCard(cards, index, code);
+    replaceSeatCard(cards, index, code, "CBaseSeat::setCard");
     setChangeMark();
 }
 
@@ -324,10 +327,7 @@ void CBaseSeat::setSecondCards(const CCardsSet& set)
 
 void CBaseSeat::setSecondCard(std::size_t index, int code)
 {
-    if (index >= secondCards.cardCount()) {
-        throw std::out_of_range("CBaseSeat::setSecondCard: index out of range");
-    }
-    replaceSeatCard(secondCards, index, code);
+    replaceSeatCard(secondCards, index, code, "CBaseSeat::setSecondCard");
     setChangeMark();
 }
 

@@ -6,6 +6,7 @@
 #include "game/money_helpers.h"
 #include "protocol/serializable.h"
 #include "protocol/serialize_stream.h"
+#include "protocol/tests/wire_bytes.h"
 
 #include <cstdint>
 #include <map>
@@ -16,43 +17,20 @@
 
 namespace Poker::gametest {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// Hex text of bytes ("FE FF"), for readable failure messages.
-inline std::string hex(const Bytes& bytes)
-{
-    static const char* const kDigits = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i != 0) {
-            text += ' ';
-        }
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0xF];
-    }
-    return text;
-}
+using wirebytes::Bytes;
+using wirebytes::hex;
 
 // What the record writes on a memory stream of that version.
 inline Bytes written(const ISerializable& record, std::uint32_t version = kAllVersions)
 {
-    Bytes buffer(1 << 16);
-    CSerializeOutStream out(buffer.data(), buffer.size(), version);
-    record.write(out);
-    if (out.failed()) {
-        throw std::runtime_error("test buffer too small");
-    }
-    buffer.resize(static_cast<std::size_t>(out.bytesWritten()));
-    return buffer;
+    return wirebytes::writeAt(record, version);
 }
 
 // Reads the record from the bytes; returns whether the stream stayed good and was used up.
 inline bool readBack(ISerializable& record, const Bytes& bytes,
                      std::uint32_t version = kAllVersions)
 {
-    CSerializeInStream in(bytes.data(), bytes.size(), version);
-    record.read(in);
-    return !in.failed() && in.bytesRead() == bytes.size();
+    return wirebytes::readAt(record, bytes, version);
 }
 
 inline CCurrencyInfo testCurrency(int moneyType, int precision, int shownPrecision,

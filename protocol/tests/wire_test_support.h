@@ -8,6 +8,7 @@
 #include "protocol/field_kinds.h"
 #include "protocol/serializable.h"
 #include "protocol/serialize_stream.h"
+#include "protocol/tests/wire_bytes.h"
 #include "protocol/wire_serializers.h"
 
 #include <cstdint>
@@ -27,23 +28,9 @@ inline void PrintTo(const CStringUtf8& text, std::ostream* out)
 
 namespace Poker::wiretest {
 
-using Bytes = std::vector<std::uint8_t>;
 using orv::base::CStringUtf8;
-
-// Hex text of bytes ("FE FF"), for readable failure messages.
-inline std::string hex(const Bytes& bytes)
-{
-    static const char* const kDigits = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i != 0) {
-            text += ' ';
-        }
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0xF];
-    }
-    return text;
-}
+using wirebytes::Bytes;
+using wirebytes::hex;
 
 // What `write` puts on a memory stream of that version (the stream must stay good).
 inline Bytes written(std::uint32_t version, const std::function<void(CSerializeOutStream&)>& write)

@@ -4,7 +4,7 @@
 // side pots, boards, per seat cash, bet, total, cards with groups and combination names...);
 // a change is written "name old>new" and a row lists every change, in any order.
 //
-// Each step is also built the way the specification defines it (three copies of the previous
+// Each step is also built by the definition of stepping (three copies of the previous
 // state with every earlier event re-applied) and compared with the stepper's states.
 
 #include "game/cards_set_text.h"

@@ -18,14 +18,6 @@ using recordtest::hex;
 using recordtest::readBack;
 using recordtest::writeAt;
 
-struct EntityGoldenCase
-{
-    const char* name;
-    const ISerializable& record;
-    const char* bytes;
-    const char* text;
-};
-
 TEST(EntityCollectionRecords, GoldenBytesAndTexts)
 {
     const CEntityCollectionGroupInfo emptyGroup;
@@ -40,7 +32,7 @@ TEST(EntityCollectionRecords, GoldenBytesAndTexts)
     bank.pool = -40;
     bank.poolUpperLimit = 31;
     bank.autoTopUp = 32;
-    const EntityGoldenCase cases[] = {
+    const recordtest::SGoldenCase cases[] = {
         {"empty group", emptyGroup, "00000000 00 0000 00 00",
          "CEntityCollectionGroupInfo( id=0, type=0, name=, system=0, items[0]={})"},
         {"group", group, "07000000 02 0700 5072656D69756D 00 03 65000000 66000000 CD000000",
@@ -59,12 +51,7 @@ TEST(EntityCollectionRecords, GoldenBytesAndTexts)
          "CSpinTournamentBankInfo( id=3, moneyType=84, prizeTable=x, pool=-40, "
          "poolUpperLimit=31, autoTopUp=32)"},
     };
-    for (const EntityGoldenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(hex(writeAt(c.record, 349)), hex(bytesOf(c.bytes)));
-        EXPECT_EQ(c.record.size(349), bytesOf(c.bytes).size());
-        EXPECT_EQ(c.record.toString(349), c.text);
-    }
+    recordtest::expectGolden(cases, 349);
 
     const auto versions = recordtest::gateVersions({185, 349});
     recordtest::expectWireContract(group, versions);

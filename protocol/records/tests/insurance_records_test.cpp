@@ -60,14 +60,6 @@ CInsuranceHistoryInfo insuranceSampleHistory()
     return info;
 }
 
-struct InsuranceGoldenCase
-{
-    const char* name;
-    const ISerializable& record;
-    const char* bytes;
-    const char* text;
-};
-
 TEST(InsuranceRecords, GoldenBytesAndTexts)
 {
     const CInsuranceOffer defaultOffer;
@@ -76,7 +68,7 @@ TEST(InsuranceRecords, GoldenBytesAndTexts)
     const CRunItTwiceOffer rit = runItTwiceSampleOffer();
     const CInsuranceHistoryInfo defaultHistory;
     const CInsuranceHistoryInfo history = insuranceSampleHistory();
-    const InsuranceGoldenCase cases[] = {
+    const recordtest::SGoldenCase cases[] = {
         {"default insurance offer", defaultOffer, "FF 00 00 00 00 00 0000000000000000 00 00",
          "InsuranceOffer( favSeatIdx=255, potIdx=0, pot=0, timeout=0, turn=0, bet=0, "
          "maxPotPart=0, outs=, seats=[]"},
@@ -102,12 +94,7 @@ TEST(InsuranceRecords, GoldenBytesAndTexts)
          "minFee=5, subFee=1, claim=4194304, outs=9, selOuts=4, odds=1.5, round=3, "
          "retainFavor=1"},
     };
-    for (const InsuranceGoldenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(hex(writeAt(c.record, 349)), hex(bytesOf(c.bytes)));
-        EXPECT_EQ(c.record.size(349), bytesOf(c.bytes).size());
-        EXPECT_EQ(c.record.toString(349), c.text);
-    }
+    recordtest::expectGolden(cases, 349);
 }
 
 // No gates: the same bytes at every version, and every amount around the money-form limits

@@ -44,14 +44,6 @@ CPlayerOnTableInfoDataBase reportSample()
     return report;
 }
 
-struct ReportGoldenCase
-{
-    const char* name;
-    const ISerializable& record;
-    const char* bytes;
-    const char* text;
-};
-
 TEST(PlayerOnTableReportRecords, GoldenBytesAndTexts)
 {
     const CPlayerOnTableInfoDataBase emptyReport;
@@ -76,7 +68,7 @@ TEST(PlayerOnTableReportRecords, GoldenBytesAndTexts)
     CIPGeoManualInfo geoOtherBits;
     geoOtherBits.flags = 8;
 
-    const ReportGoldenCase cases[] = {
+    const recordtest::SGoldenCase cases[] = {
         {"empty report", emptyReport,
          "00000000 00000000 00000000 00000000 0000 0000 00 00 00 00000000 5F 0000"
          " 00 00 00 00 00 00 00 00 00",
@@ -114,12 +106,7 @@ TEST(PlayerOnTableReportRecords, GoldenBytesAndTexts)
         {"geo entry with other bits", geoOtherBits, "00000000 08 0000 0000 0000",
          "IPGeoManual( id=0, ipFrom=, ipTo=, flags=[___], comment=)"},
     };
-    for (const ReportGoldenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(hex(writeAt(c.record, 349)), hex(bytesOf(c.bytes)));
-        EXPECT_EQ(c.record.size(349), bytesOf(c.bytes).size());
-        EXPECT_EQ(c.record.toString(349), c.text);
-    }
+    recordtest::expectGolden(cases, 349);
 
     const auto versions = recordtest::gateVersions({185, 349});
     recordtest::expectWireContract(report, versions);

@@ -14,10 +14,12 @@
 #include "protocol/serializable.h"
 #include "protocol/serialize_stream.h"
 // For its PrintTo of texts (one definition per test program).
+#include "protocol/tests/wire_bytes.h"
 #include "protocol/tests/wire_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -30,66 +32,18 @@
 
 namespace Poker::recordtest {
 
-using Bytes = std::vector<std::uint8_t>;
 using orv::base::CStringUtf8;
+using wirebytes::Bytes;
+using wirebytes::bytesOf;
+using wirebytes::readAt;
+using wirebytes::writeAt;
 
 inline constexpr std::uint32_t kNewest = 0xFFFFFFFFu;
 
-// "FE FF" for readable failures (the first `limit` bytes, then "...").
+// "FE FF" for readable failures: the first `limit` bytes, then "...".
 inline std::string hex(const Bytes& bytes, std::size_t limit = 4096)
 {
-    static const char* const kDigits = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == limit) {
-            text += " ...";
-            break;
-        }
-        if (i != 0) {
-            text += ' ';
-        }
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0xF];
-    }
-    return text;
-}
-
-// "AC 02" -> {0xAC, 0x02}; blanks are ignored.
-inline Bytes bytesOf(const std::string& hexText)
-{
-    Bytes bytes;
-    std::string digits;
-    for (char c : hexText) {
-        if (c != ' ') {
-            digits += c;
-        }
-    }
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
-
-// The bytes that write puts on a memory stream of that version.
-inline Bytes writeAt(const ISerializable& record, std::uint32_t version)
-{
-    Bytes buffer(static_cast<std::size_t>(record.size(version)) + 65536);
-    CSerializeOutStream out(buffer.data(), buffer.size(), version);
-    record.write(out);
-    if (out.failed()) {
-        throw std::runtime_error("test buffer too small");
-    }
-    buffer.resize(static_cast<std::size_t>(out.bytesWritten()));
-    return buffer;
-}
-
-// Reads the bytes into `record` at that version; true when the stream stayed good and every
-// byte was taken.
-inline bool readAt(ISerializable& record, const Bytes& bytes, std::uint32_t version)
-{
-    CSerializeInStream in(bytes.data(), bytes.size(), version);
-    record.read(in);
-    return !in.failed() && in.bytesRead() == bytes.size();
+    return wirebytes::hex(bytes, limit);
 }
 
 template <class R> R readBack(const Bytes& bytes, std::uint32_t version, R start = R())
@@ -151,6 +105,26 @@ template <class R> void expectRoundTripEqual(const R& record, std::uint32_t vers
     EXPECT_TRUE(back == record) << "version " << version
                                 << "\nwritten: " << record.toString(version)
                                 << "\nread:    " << back.toString(version);
+}
+
+// One record's exact wire bytes (hex, blanks ignored) and debug text.
+struct SGoldenCase
+{
+    const char* name;
+    const ISerializable& record;
+    const char* bytes;
+    const char* text;
+};
+
+// Each case written at `version` gives its bytes, `size` counts them, and its text is exact.
+template <std::size_t N> void expectGolden(const SGoldenCase (&cases)[N], std::uint32_t version)
+{
+    for (const SGoldenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hex(writeAt(c.record, version)), hex(bytesOf(c.bytes)));
+        EXPECT_EQ(c.record.size(version), bytesOf(c.bytes).size());
+        EXPECT_EQ(c.record.toString(version), c.text);
+    }
 }
 
 } // namespace Poker::recordtest

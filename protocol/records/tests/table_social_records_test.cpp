@@ -81,14 +81,6 @@ TEST(TableSpectatorRecord, LatestVisitFirstAndEmptyStampsLast)
     EXPECT_EQ(spectators[2].lastVisitStamp, "");
 }
 
-struct SocialGoldenCase
-{
-    const char* name;
-    const ISerializable& record;
-    const char* bytes;
-    const char* text;
-};
-
 TEST(TableSocialRecords, GoldenBytesAndTexts)
 {
     const CPlayerNotificationInfo emptyNotification;
@@ -109,7 +101,7 @@ TEST(TableSocialRecords, GoldenBytesAndTexts)
     sticker.active = true;
     const CInterserverTableListCacheStickerInfo cached(sticker);
 
-    const SocialGoldenCase cases[] = {
+    const recordtest::SGoldenCase cases[] = {
         {"empty notification", emptyNotification, "00000000 0000 0000 00000000",
          "CPlayerNotificationInfo( playerId=0 externalId= externalSystemCode= skinId=0)"},
         {"notification", notification, "0C000000 0400 412D3737 0300 63726D 03000000",
@@ -126,12 +118,7 @@ TEST(TableSocialRecords, GoldenBytesAndTexts)
          "StickerInfo( id=1, tableId=2, srcPlayerId=3, destPlayerId=4, stickerProductId=5, "
          "beginTimeStamp=t, showTimeSeconds=-1, active=1 )"},
     };
-    for (const SocialGoldenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(hex(writeAt(c.record, 349)), hex(bytesOf(c.bytes)));
-        EXPECT_EQ(c.record.size(349), bytesOf(c.bytes).size());
-        EXPECT_EQ(c.record.toString(349), c.text);
-    }
+    recordtest::expectGolden(cases, 349);
 
     const auto versions = recordtest::gateVersions({185, 349});
     recordtest::expectWireContract(notification, versions);
