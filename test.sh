@@ -17,6 +17,11 @@ export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
 start=$(date +%s)
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
       -DVQ_SANITIZE=ON -DVQ_BUILD_TESTS=ON -DVQ_BUILD_BENCH=ON >/dev/null
+# Formatting is the repository's .clang-format everywhere.
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+# The layers keep their order (README.md's table): includes and the link graph.
+./scripts/check_layers_test.sh
+python3 scripts/check_layers.py --build "$BUILD_DIR"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 built=$(date +%s)
 

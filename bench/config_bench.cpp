@@ -2,7 +2,7 @@
 // row, and a property element of a section.
 
 #include "base/xml/xml_document.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "config/sections/section_config.h"
 #include "config/sections/table_cash_table_config.h"
 

@@ -2,8 +2,8 @@
 // Goals: a converter lookup well under 50 ns without heap allocation for short keys; a
 // qualified bundle lookup under 150 ns.
 
-#include "config/converter_registry.h"
-#include "config/strings_bundle.h"
+#include "config/converters/converter_registry.h"
+#include "config/converters/strings_bundle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -112,8 +112,7 @@ void stepByDefinition(const CClientGameState& previous, const GameStatePtr& targ
 
 void reportAllocations(benchmark::State& state, std::uint64_t before)
 {
-    const std::uint64_t allocations =
-        vq_bench::allocationCount() - before;
+    const std::uint64_t allocations = vq_bench::allocationCount() - before;
     state.counters["allocs_per_message"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
@@ -154,9 +153,8 @@ void BM_CloneGameState(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(start->clone());
     }
-    state.counters["allocs_per_clone"] =
-        static_cast<double>(vq_bench::allocationCount() - before) /
-        static_cast<double>(state.iterations());
+    state.counters["allocs_per_clone"] = static_cast<double>(vq_bench::allocationCount() - before) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CloneGameState)->Arg(0)->Arg(1);
 

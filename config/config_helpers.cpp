@@ -4,19 +4,11 @@
 #include "config/games_configuration.h"
 #include "config/poker_configuration.h"
 #include "game/game_parameters.h"
-#include "protocol/records/attribute_list.h"
+#include "protocol/attribute_list.h"
 
-#include <QCursor>
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
-#include <QVariant>
-#include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -31,9 +23,6 @@ using orv::base::CStringUtf8;
 namespace {
 
 orv::base::logging::CLogger gConfigHelpersLogger("Poker.Common.ConfigHelpers");
-
-std::atomic<QuickItemScreenResolver> gQuickItemScreenResolver{nullptr};
-std::atomic<int> gUrlWaitCursorMilliseconds{1000};
 
 // The display orders of the lists, every code of each (the enable flags filter them).
 const std::vector<int>& gameTypeListTable(EGameTypeList list)
@@ -102,41 +91,6 @@ CStringUtf8 configHelpersUtf8(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QScreen* primaryScreenOrNull()
-{
-    return QGuiApplication::primaryScreen();
-}
-
-QScreen* screenOfWidget(QWidget* widget)
-{
-    QWidget* window = widget->isWindow() ? widget : widget->window();
-    QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
-    return handle != nullptr ? handle->screen() : nullptr;
-}
-
-QScreen* screenOfObject(QObject* object)
-{
-    if (object == nullptr) {
-        return nullptr;
-    }
-    const QVariant owner = object->property("ownerScreen");
-    if (owner.isValid() && !owner.isNull()) {
-        return qvariant_cast<QScreen*>(owner);
-    }
-    if (auto* window = qobject_cast<QWindow*>(object)) {
-        return window->screen();
-    }
-    if (auto* widget = qobject_cast<QWidget*>(object)) {
-        return screenOfWidget(widget);
-    }
-    if (object->inherits("QQuickItem")) {
-        if (QuickItemScreenResolver resolver = gQuickItemScreenResolver.load()) {
-            return resolver(object);
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -313,7 +267,7 @@ bool picturesFolder(CStringUtf8& folder)
     return true;
 }
 
-// --- URLs and screens -----------------------------------------------------------------------
+// --- URL schemes -----------------------------------------------------------------------------
 
 CStringUtf8 urlScheme(const CStringUtf8& text)
 {
@@ -333,49 +287,6 @@ CStringUtf8 urlScheme(const CStringUtf8& text)
 bool isBrowserUrlScheme(const CStringUtf8& scheme)
 {
     return scheme == "http" || scheme == "https" || scheme == "mailto";
-}
-
-bool openUrlInBrowser(const CStringUtf8& text)
-{
-    const QUrl url(QString::fromUtf8(text.c_str(), static_cast<int>(text.length())));
-    return openUrlWithWaitCursor(url);
-}
-
-void setUrlWaitCursorMilliseconds(int milliseconds) noexcept
-{
-    gUrlWaitCursorMilliseconds.store(std::max(0, milliseconds));
-}
-
-bool openUrlWithWaitCursor(const QUrl& url)
-{
-    // Pages and the server supply these links: only web and mail links reach the desktop,
-    // never file: or a scheme that would start some other program.
-    const CStringUtf8 scheme = configHelpersUtf8(url.scheme().toLower());
-    if (!isBrowserUrlScheme(scheme)) {
-        ORV_LOG(gConfigHelpersLogger, orv::base::logging::WARN,
-                "openUrlWithWaitCursor: refused to open a link with the scheme '", scheme, "'");
-        return false;
-    }
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    QDesktopServices::openUrl(url);
-    // The wait cursor stays for a while, but the event loop keeps running meanwhile.
-    QTimer::singleShot(gUrlWaitCursorMilliseconds.load(), QCoreApplication::instance(),
-                       [] { QGuiApplication::restoreOverrideCursor(); });
-    return true;
-}
-
-void setQuickItemScreenResolver(QuickItemScreenResolver resolver) noexcept
-{
-    gQuickItemScreenResolver.store(resolver);
-}
-
-QSize screenSizeOf(QObject* object)
-{
-    QScreen* screen = screenOfObject(object);
-    if (screen == nullptr) {
-        screen = primaryScreenOrNull();
-    }
-    return screen != nullptr ? screen->geometry().size() : QSize();
 }
 
 // --- Records ------------------------------------------------------------------------------------

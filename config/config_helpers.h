@@ -1,22 +1,17 @@
 #pragma once
 // Free functions beside the client configuration: the enabled game types in their display
-// orders, avatar paths, URL schemes and opening links in the system browser, the size of the
-// screen a window is on, and a few small text and number helpers.
+// orders, avatar paths, URL schemes and a few small text and number helpers. Opening links and
+// screen sizes are desktop calls: config/desktop/desktop_services.h.
 //
 // Threads: the game-type lists, the URL and screen functions are for the GUI thread (the
 // lists are cached without a lock); the text and number helpers may be called from any thread.
 
 #include "base/string_utf8.h"
 
-#include <QSize>
-
 #include <cstdint>
 #include <vector>
 
-class QObject;
-class QScreen;
 class QString;
-class QUrl;
 
 namespace Poker {
 class CAttributesMixin;
@@ -92,34 +87,13 @@ bool documentsFolder(QString& folder);
 bool picturesFolder(orv::base::CStringUtf8& folder);
 bool picturesFolder(QString& folder);
 
-// --- URLs and screens (GUI thread) ----------------------------------------------------------
-
-// How long the wait cursor shows after a link is handed to the desktop: one second unless
-// changed (tests shorten it).
-void setUrlWaitCursorMilliseconds(int milliseconds) noexcept;
+// --- URL schemes (any thread) -------------------------------------------------------------
 
 // The scheme of the text as a URL, in lower case; empty for a text without one and for a
 // scheme with any character that is not a letter ("svn+ssh").
 orv::base::CStringUtf8 urlScheme(const orv::base::CStringUtf8& text);
 // The schemes that may be handed to the desktop: http, https and mailto.
 bool isBrowserUrlScheme(const orv::base::CStringUtf8& scheme);
-
-// Parses the text as a URL and opens it with openUrlWithWaitCursor.
-bool openUrlInBrowser(const orv::base::CStringUtf8& text);
-// Hands an http, https or mailto URL to the desktop services under a wait cursor that stays
-// for a second while the event loop keeps running; any other scheme (file:, a custom scheme
-// from a page or the server) is refused with a warning naming only the scheme, and nothing is
-// opened. True when the URL was handed over (the desktop's own answer is not reported).
-bool openUrlWithWaitCursor(const QUrl& url);
-
-// Finds the window of a Qt Quick item; installed by the layer that links Qt Quick.
-using QuickItemScreenResolver = QScreen* (*)(QObject* item);
-void setQuickItemScreenResolver(QuickItemScreenResolver resolver) noexcept;
-
-// The geometry size of the screen the object is on: a null object, or one whose screen is not
-// known, gives the primary screen; the dynamic property "ownerScreen" (a QScreen*) wins over
-// the object's own window.
-QSize screenSizeOf(QObject* object);
 
 // --- Records ------------------------------------------------------------------------------------
 

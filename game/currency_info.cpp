@@ -1,6 +1,6 @@
 #include "game/currency_info.h"
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/money_helpers.h"
 #include "protocol/wire_serializers.h"
 

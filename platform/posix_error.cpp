@@ -7,7 +7,10 @@ namespace orv::platform {
 namespace {
 // glibc's strerror_r is the GNU variant (returns a pointer, which may or may not be the
 // buffer); the XSI variant returns an int. Overloads pick whichever the C library declares.
-[[maybe_unused]] const char* strerrorResult(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* strerrorResult(const char* text, const char*)
+{
+    return text;
+}
 [[maybe_unused]] const char* strerrorResult(int rc, const char* buffer)
 {
     return rc == 0 ? buffer : nullptr;

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include <clocale>
-
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 // Test main of the layers that need Qt's GUI classes: one QApplication on the offscreen
 // platform for the whole program, as the client has one for its whole life.

@@ -4,8 +4,8 @@
 #include "base/logging/logger.h"
 #include "base/xml/xml_elem.h"
 #include "base/xml/xml_writer.h"
+#include "config/converters/value_text_converter.h"
 #include "config/sections/section_xml_walk.h"
-#include "config/value_text_converter.h"
 
 namespace Poker::SectionConfig {
 

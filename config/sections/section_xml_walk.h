@@ -5,7 +5,7 @@
 #include "base/exceptions.h"
 #include "base/string_utf8.h"
 #include "base/xml/xml_elem.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 
 #include <cstdint>
 #include <tinyxml.h>

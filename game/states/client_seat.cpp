@@ -2,7 +2,6 @@
 
 #include "game/money_helpers.h"
 #include "game/states/state_wire.h"
-#include "protocol/records/table_player_info.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -591,23 +590,6 @@ void CClientSeat::setWinChanceLow(float value)
     if (moved) {
         setChangeMark();
     }
-}
-
-void CClientSeat::fillFromTablePlayer(const CTablePlayerInfo& player)
-{
-    playerId = player.playerId;
-    playerEntryIdx = player.playerEntryIdx;
-    playerNick = player.playerNick;
-    cash = player.cash;
-    playerRate = player.playerRate;
-    playerAvatar = player.playerAvatar;
-    level = player.playerLevel;
-    state = player.pro ? (state | ssPro) : (state & ~ssPro);
-    displayName = player.displayName;
-    playerCountryId = player.playerCountryId;
-    entryCnt = player.entryCnt;
-    state &= ~(ssDealt | ssFemale | ssReserved | ssChangeMark);
-    state |= (player.isSeatReserved ? ssReserved : 0u) | ssDealt | ssChangeMark;
 }
 
 CClientSeat::EMarker CClientSeat::marker() const noexcept

@@ -16,15 +16,13 @@
 
 #include "base/string_utf8.h"
 #include "game/cards_set.h"
-#include "protocol/records/attribute_list.h"
+#include "protocol/attribute_list.h"
 #include "protocol/serializable.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace Poker {
-
-class CTablePlayerInfo;
 
 // Bits of CBaseSeat::state.
 enum ESeatStateBit : std::uint32_t
@@ -224,7 +222,24 @@ public:
     // Mark only for a change of 0.005 or more.
     void setWinChance(float value);
     void setWinChanceLow(float value);
-    void fillFromTablePlayer(const CTablePlayerInfo& player);
+    // Copies a table player record (CTablePlayerInfo of the wire records, which sit above the
+    // game rules: hence the template) into the seat.
+    template <class TablePlayer> void fillFromTablePlayer(const TablePlayer& player)
+    {
+        playerId = player.playerId;
+        playerEntryIdx = player.playerEntryIdx;
+        playerNick = player.playerNick;
+        cash = player.cash;
+        playerRate = player.playerRate;
+        playerAvatar = player.playerAvatar;
+        level = player.playerLevel;
+        state = player.pro ? (state | ssPro) : (state & ~ssPro);
+        displayName = player.displayName;
+        playerCountryId = player.playerCountryId;
+        entryCnt = player.entryCnt;
+        state &= ~(ssDealt | ssFemale | ssReserved | ssChangeMark);
+        state |= (player.isSeatReserved ? ssReserved : 0u) | ssDealt | ssChangeMark;
+    }
 
     // Marker, then for a full seat the base part and the client part.
     using ISerializable::read;

@@ -9,9 +9,9 @@
 
 #include "base/string_utf8.h"
 #include "game/evaluator/combination.h"
+#include "game/states/chinese_results.h"
 #include "game/states/client_game_state_base.h"
 #include "protocol/field_kinds.h"
-#include "protocol/records/chinese_results.h"
 
 #include <cstddef>
 #include <cstdint>

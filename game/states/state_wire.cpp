@@ -1,6 +1,6 @@
 #include "game/states/state_wire.h"
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/money_helpers.h"
 
 namespace Poker::states {

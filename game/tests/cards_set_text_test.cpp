@@ -1,4 +1,4 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/cards_set_text.h"
 #include "game/money_type_letters.h"
 

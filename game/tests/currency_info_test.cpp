@@ -1,5 +1,5 @@
 #include "base/exceptions.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/currency_info.h"
 #include "game/tests/game_test_support.h"
 

@@ -1,10 +1,10 @@
 #include "platform/posix_error.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
-
-#include <gtest/gtest.h>
 
 TEST(PosixErrorTest, KnownCodeMatchesTheCLibrary)
 {

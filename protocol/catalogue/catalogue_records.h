@@ -15,9 +15,9 @@
 #include "game/states/poker_client_game_state.h"
 #include "game/states/rummy_client_game_state.h"
 #include "game/states/teen_patti_client_game_state.h"
+#include "protocol/attribute_list.h"
 #include "protocol/listener_info.h"
 #include "protocol/records/achievements.h"
-#include "protocol/records/attribute_list.h"
 #include "protocol/records/batch_transaction.h"
 #include "protocol/records/bounty_info.h"
 #include "protocol/records/cash_info.h"
@@ -195,6 +195,6 @@ VQ_RECORD_FIELD_KINDS(CListenerInfo);
     X(CTournamentGroupActivityAssignementInfo) \
     X(CTournamentInfoEx) \
     X(CallBreakClientGameState) \
-    X(CallBreakGameResults) \
+    X(CallBreakGameResults)
 
 // clang-format on

@@ -1,6 +1,6 @@
 #include "protocol/records/batch_transaction.h"
 
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

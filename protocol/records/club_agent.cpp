@@ -1,7 +1,7 @@
 #include "protocol/records/club_agent.h"
 
 #include "base/date_time.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

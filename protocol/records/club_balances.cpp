@@ -1,5 +1,7 @@
 #include "protocol/records/club_balances.h"
 
+#include "game/wire_texts.h"
+
 namespace Poker::club_balances {
 
 orv::base::CStringUtf8 balanceListText(const char* name, const CBalanceList& list)

@@ -7,7 +7,7 @@
 
 #include "base/string_utf8.h"
 #include "protocol/records/history_forms.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 #include <cstdint>
 #include <unordered_map>

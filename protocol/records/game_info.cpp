@@ -1,10 +1,11 @@
 #include "protocol/records/game_info.h"
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/cards_set_text.h"
+#include "game/wire_texts.h"
 #include "protocol/records/history_forms.h"
 #include "protocol/records/participation_info.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -3,7 +3,7 @@
 #include "base/exceptions.h"
 #include "game/states/client_game_state_base.h"
 #include "game/states/client_game_state_factory.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 #include <algorithm>
 

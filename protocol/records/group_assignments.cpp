@@ -1,8 +1,9 @@
 #include "protocol/records/group_assignments.h"
 
 #include "game/money_type_letters.h"
+#include "game/wire_texts.h"
 #include "protocol/records/history_forms.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

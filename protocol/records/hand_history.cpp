@@ -1,9 +1,10 @@
 #include "protocol/records/hand_history.h"
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/money_type_letters.h"
+#include "game/wire_texts.h"
 #include "protocol/records/history_forms.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Wire forms shared by the history, game, club and Chinese-poker records, for use in the
-// field lists of protocol/records/wire_record.h:
+// field lists of protocol/wire_record.h:
 // - amounts held as std::int64_t in the money form;
 // - 64-bit counters whose low 32 bits travel as a var-uint;
 // - card lists as a one-byte count plus one signed byte per card (not the card-set form,

@@ -2,7 +2,7 @@
 
 #include "game/cards_set.h"
 #include "protocol/records/resized_list_form.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 #include <algorithm>
 #include <cmath>

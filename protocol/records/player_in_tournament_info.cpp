@@ -1,7 +1,8 @@
 #include "protocol/records/player_in_tournament_info.h"
 
 #include "game/money_type_letters.h"
-#include "protocol/records/wire_record.h"
+#include "game/wire_texts.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -4,8 +4,8 @@
 // players. Plain values used by one thread at a time.
 
 #include "base/string_utf8.h"
+#include "protocol/attribute_list.h"
 #include "protocol/field_kinds.h"
-#include "protocol/records/attribute_list.h"
 #include "protocol/serializable.h"
 
 #include <cstdint>

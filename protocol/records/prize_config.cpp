@@ -3,7 +3,7 @@
 #include "base/exceptions.h"
 #include "protocol/records/tournament_arithmetic.h"
 #include "protocol/records/tournament_info_ex.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 #include <algorithm>
 #include <cmath>

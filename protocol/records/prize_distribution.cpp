@@ -1,7 +1,7 @@
 #include "protocol/records/prize_distribution.h"
 
 #include "game/text_helpers.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

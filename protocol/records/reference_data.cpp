@@ -1,7 +1,7 @@
 #include "protocol/records/reference_data.h"
 
 #include "protocol/records/history_forms.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -1,6 +1,6 @@
 #include "protocol/records/referral_records.h"
 
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

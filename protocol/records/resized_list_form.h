@@ -3,7 +3,7 @@
 // rounds: lists read in place, the one-byte-counted lists of the offers and the per-seat entry
 // of an offer. Stateless; any thread.
 
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 #include "protocol/wire_serializers.h"
 
 #include <cstddef>

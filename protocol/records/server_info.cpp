@@ -1,7 +1,8 @@
 #include "protocol/records/server_info.h"
 
-#include "config/converter_registry.h"
-#include "protocol/records/wire_record.h"
+#include "config/converters/converter_registry.h"
+#include "game/wire_texts.h"
+#include "protocol/wire_record.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "protocol/records/table_history.h"
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
+#include "game/wire_texts.h"
 #include "protocol/records/history_forms.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -2,7 +2,8 @@
 
 #include "base/date_time.h"
 #include "base/exceptions.h"
-#include "protocol/records/wire_record.h"
+#include "game/wire_texts.h"
+#include "protocol/wire_record.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,8 +6,8 @@
 //
 // Plain values used by one thread at a time.
 
+#include "protocol/attribute_list.h"
 #include "protocol/field_kinds.h"
-#include "protocol/records/attribute_list.h"
 #include "protocol/records/table_info_permanent.h"
 
 #include <cstdint>

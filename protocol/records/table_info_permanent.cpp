@@ -1,8 +1,9 @@
 #include "protocol/records/table_info_permanent.h"
 
 #include "base/date_time.h"
-#include "config/converter_registry.h"
-#include "protocol/records/wire_record.h"
+#include "config/converters/converter_registry.h"
+#include "game/wire_texts.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -1,8 +1,9 @@
 #include "protocol/records/table_player_info.h"
 
 #include "base/date_time.h"
+#include "game/wire_texts.h"
 #include "protocol/records/player_info.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

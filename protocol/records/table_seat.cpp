@@ -1,6 +1,7 @@
 #include "protocol/records/table_seat.h"
 
-#include "protocol/records/wire_record.h"
+#include "game/wire_texts.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 

@@ -1,6 +1,6 @@
 #include "protocol/records/table_spectator.h"
 
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 #include <string_view>
 

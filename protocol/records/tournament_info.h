@@ -9,8 +9,8 @@
 // A plain value used by one thread at a time; copies are deep.
 
 #include "base/string_utf8.h"
+#include "protocol/attribute_list.h"
 #include "protocol/field_kinds.h"
-#include "protocol/records/attribute_list.h"
 #include "protocol/serializable.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "base/date_time.h"
 #include "protocol/records/tournament_arithmetic.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 #include <cmath>
 

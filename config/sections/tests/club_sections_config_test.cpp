@@ -1,10 +1,10 @@
 // The money and club sections: add-money limits, the club money table, transfer options and
 // auto-resume rows: their defaults, faults (skipped, refused, partly read) and saved texts.
 
+#include "config/converters/tests/config_log_capture.h"
 #include "config/sections/client_add_money_limits_config.h"
 #include "config/sections/club_sections_config.h"
 #include "config/sections/tests/section_test_support.h"
-#include "config/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

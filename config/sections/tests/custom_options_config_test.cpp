@@ -1,9 +1,9 @@
 // The custom options section: options and their attributes, skins with inheritance, the
 // unexpected-element warnings, the number getters, and both save forms.
 
+#include "config/converters/tests/config_log_capture.h"
 #include "config/sections/custom_options_config.h"
 #include "config/sections/tests/section_test_support.h"
-#include "config/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The mixed games section: reading the games, clearing options a game does not allow (with the
 // warning lines), the lookups, faults that keep the mixed games read before, and the saved text.
 
+#include "config/converters/tests/config_log_capture.h"
 #include "config/sections/mixed_games_config.h"
 #include "config/sections/tests/section_test_support.h"
-#include "config/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Property elements: loads with defaults and their warning lines, presence tests, saves that
 // read back.
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
+#include "config/converters/tests/config_log_capture.h"
 #include "config/sections/section_config.h"
 #include "config/sections/tests/section_test_support.h"
-#include "config/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

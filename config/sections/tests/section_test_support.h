@@ -5,7 +5,7 @@
 #include "base/xml/xml_document.h"
 #include "base/xml/xml_elem.h"
 #include "base/xml/xml_writer.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 
 #include <gtest/gtest.h>
 

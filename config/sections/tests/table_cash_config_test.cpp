@@ -1,10 +1,10 @@
 // The buy-in sections of the cash-table families: configure, lookups with their warnings,
 // faults that leave a section unchanged, and saves that read back.
 
+#include "config/converters/tests/config_log_capture.h"
 #include "config/sections/table_cash_config.h"
 #include "config/sections/teen_patti_cash_config.h"
 #include "config/sections/tests/section_test_support.h"
-#include "config/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

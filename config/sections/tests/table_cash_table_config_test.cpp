@@ -1,9 +1,9 @@
 // Table cash tables: the required "Default" item, duplicates, lookups by name and the text form.
 
+#include "config/converters/tests/config_log_capture.h"
 #include "config/sections/operation_failed_exception.h"
 #include "config/sections/table_cash_table_config.h"
 #include "config/sections/tests/section_test_support.h"
-#include "config/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "game/states/client_seat_list.h"
 #include "game/states/desk.h"
 #include "game/states/tests/state_test_support.h"
-#include "protocol/records/table_player_info.h"
 
 #include <gtest/gtest.h>
 
@@ -410,43 +409,6 @@ TEST_F(SeatTest, CanPlay)
     CClientSeat shortWithBet = playerSeat(1, 0);
     shortWithBet.bet = 5;
     EXPECT_TRUE(shortWithBet.canPlay(false, 100));
-}
-
-TEST_F(SeatTest, FillFromTablePlayer)
-{
-    CTablePlayerInfo player;
-    player.playerId = 77;
-    player.playerEntryIdx = 1;
-    player.playerNick = "nick";
-    player.cash = 1500;
-    player.playerRate = 4;
-    player.playerAvatar = 12;
-    player.playerLevel = 6;
-    player.pro = true;
-    player.displayName = "Shown";
-    player.playerCountryId = 49;
-    player.entryCnt = 2;
-    player.isSeatReserved = true;
-
-    CClientSeat seat;
-    seat.state = ssFemale | ssSittingOut;
-    seat.fillFromTablePlayer(player);
-    EXPECT_EQ(77u, seat.playerId);
-    EXPECT_EQ(1u, seat.playerEntryIdx);
-    EXPECT_EQ("nick", text(seat.playerNick));
-    EXPECT_EQ(1500, seat.cash);
-    EXPECT_EQ(4u, seat.playerRate);
-    EXPECT_EQ(12u, seat.playerAvatar);
-    EXPECT_EQ(6u, seat.level);
-    EXPECT_EQ("Shown", text(seat.displayName));
-    EXPECT_EQ(49u, seat.playerCountryId);
-    EXPECT_EQ(2u, seat.entryCnt);
-    EXPECT_EQ(ssSittingOut | ssPro | ssReserved | ssDealt | ssChangeMark, seat.state);
-
-    player.pro = false;
-    player.isSeatReserved = false;
-    seat.fillFromTablePlayer(player);
-    EXPECT_EQ(ssSittingOut | ssDealt | ssChangeMark, seat.state);
 }
 
 TEST_F(SeatTest, SeatListFieldKeepsUnchangedSeatsInPlace)

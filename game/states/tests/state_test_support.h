@@ -2,7 +2,7 @@
 // Helpers of the game-state tests: wire round trips at a protocol version, a loaded set of
 // converter tables (for the text keys) and compact seat and state builders.
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "game/states/client_game_state_base.h"
 #include "game/tests/game_test_support.h"
 #include "protocol/serialize_stream.h"

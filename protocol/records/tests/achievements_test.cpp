@@ -1,6 +1,6 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/achievements.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

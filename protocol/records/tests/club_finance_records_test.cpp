@@ -3,7 +3,7 @@
 #include "protocol/records/batch_transaction.h"
 #include "protocol/records/club_agent.h"
 #include "protocol/records/referral_records.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

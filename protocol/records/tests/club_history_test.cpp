@@ -1,7 +1,7 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/club_table_history.h"
 #include "protocol/records/club_tournament_history.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "base/exceptions.h"
 #include "protocol/records/entity_collection.h"
 #include "protocol/records/spin_bank.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "base/exceptions.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/game_info.h"
 #include "protocol/records/participation_info.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "base/exceptions.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/hand_history.h"
 #include "protocol/records/history_stamp.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

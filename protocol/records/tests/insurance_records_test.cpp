@@ -4,7 +4,7 @@
 #include "protocol/records/insurance_history.h"
 #include "protocol/records/insurance_offer.h"
 #include "protocol/records/run_it_twice_offer.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

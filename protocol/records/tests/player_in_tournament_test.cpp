@@ -1,5 +1,5 @@
 #include "protocol/records/player_in_tournament_info.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

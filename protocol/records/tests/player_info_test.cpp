@@ -1,6 +1,6 @@
 #include "base/date_time.h"
 #include "protocol/records/player_info.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

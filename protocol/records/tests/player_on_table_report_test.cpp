@@ -3,7 +3,7 @@
 #include "protocol/records/manual_geo_location.h"
 #include "protocol/records/player_on_table_report.h"
 #include "protocol/records/skin_info.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

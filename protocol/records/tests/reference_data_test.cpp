@@ -1,8 +1,8 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/features.h"
 #include "protocol/records/jackpot_info.h"
 #include "protocol/records/reference_data.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

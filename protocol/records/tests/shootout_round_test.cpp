@@ -2,7 +2,7 @@
 
 #include "base/exceptions.h"
 #include "protocol/records/shootout_round.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

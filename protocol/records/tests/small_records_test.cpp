@@ -1,9 +1,9 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/cash_info.h"
 #include "protocol/records/chat_message_info.h"
 #include "protocol/records/player_limits_info.h"
 #include "protocol/records/server_info.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

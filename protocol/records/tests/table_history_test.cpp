@@ -1,7 +1,7 @@
 #include "base/exceptions.h"
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 #include "protocol/records/table_history.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
+#include "game/states/client_seat.h"
 #include "protocol/records/player_info.h"
 #include "protocol/records/table_player_info.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,44 @@ TEST(TablePlayerRecord, DebugTexts)
     CTablePlayerInfoEx withChat;
     EXPECT_EQ(std::string(withChat.toString(0).c_str()).rfind("CTablePlayerInfoEx( playerId=0", 0),
               0u);
+}
+
+// The seat takes a table player record through its duck-typed fillFromTablePlayer.
+TEST(TablePlayerInfoTest, FillsAClientSeat)
+{
+    CTablePlayerInfo player;
+    player.playerId = 77;
+    player.playerEntryIdx = 1;
+    player.playerNick = "nick";
+    player.cash = 1500;
+    player.playerRate = 4;
+    player.playerAvatar = 12;
+    player.playerLevel = 6;
+    player.pro = true;
+    player.displayName = "Shown";
+    player.playerCountryId = 49;
+    player.entryCnt = 2;
+    player.isSeatReserved = true;
+
+    CClientSeat seat;
+    seat.state = ssFemale | ssSittingOut;
+    seat.fillFromTablePlayer(player);
+    EXPECT_EQ(77u, seat.playerId);
+    EXPECT_EQ(1u, seat.playerEntryIdx);
+    EXPECT_EQ("nick", std::string(seat.playerNick.view()));
+    EXPECT_EQ(1500, seat.cash);
+    EXPECT_EQ(4u, seat.playerRate);
+    EXPECT_EQ(12u, seat.playerAvatar);
+    EXPECT_EQ(6u, seat.level);
+    EXPECT_EQ("Shown", std::string(seat.displayName.view()));
+    EXPECT_EQ(49u, seat.playerCountryId);
+    EXPECT_EQ(2u, seat.entryCnt);
+    EXPECT_EQ(ssSittingOut | ssPro | ssReserved | ssDealt | ssChangeMark, seat.state);
+
+    player.pro = false;
+    player.isSeatReserved = false;
+    seat.fillFromTablePlayer(player);
+    EXPECT_EQ(ssSittingOut | ssDealt | ssChangeMark, seat.state);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "protocol/records/player_notification.h"
 #include "protocol/records/sticker_info.h"
 #include "protocol/records/table_spectator.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "base/exceptions.h"
 #include "protocol/records/levels_config.h"
-#include "protocol/records/tests/record_test_support.h"
 #include "protocol/records/tournament_info_ex.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

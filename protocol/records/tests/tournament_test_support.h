@@ -2,8 +2,8 @@
 // Filled tournament records for the tournament and prize tests: every field holds a value other
 // than its default, so a field that the wire drops or swaps shows.
 
-#include "protocol/records/tests/record_test_support.h"
 #include "protocol/records/tournament_info_ex.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <string>
 

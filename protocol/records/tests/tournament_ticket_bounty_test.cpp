@@ -1,8 +1,8 @@
 // Tickets, tournament history, group-activity assignments and bounty records.
 
 #include "protocol/records/bounty_info.h"
-#include "protocol/records/tests/record_test_support.h"
 #include "protocol/records/ticket_info.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

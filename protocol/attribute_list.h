@@ -8,7 +8,7 @@
 // writeAttributes / readAttributes / attributesSize / attributesToString at the place (and
 // under the version gate) of the record's own layout; copy, compare and assign through the
 // mixin's own operations (or let the record's defaulted copy do it). In a wire field list
-// (protocol/records/wire_record.h) the list is one field:
+// (protocol/wire_record.h) the list is one field:
 //     wire::attributesField<CTableInfo>(wire::above(216))
 //
 // Wire form (everywhere the same): the number of entries as a var-uint count (at most 10000),

@@ -1,4 +1,4 @@
-#include "config/strings_bundle.h"
+#include "config/converters/strings_bundle.h"
 
 #include "base/crc32.h"
 #include "base/exceptions.h"

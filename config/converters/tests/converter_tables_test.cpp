@@ -2,7 +2,7 @@
 // both directions, including the rows where a value or a key repeats and the misses that give
 // the default row.
 
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The converter itself, on private instances: which row each index keeps, the default row,
 // and lookups that run while another thread replaces the rows.
 
-#include "config/value_text_converter.h"
+#include "config/converters/value_text_converter.h"
 
 #include <gtest/gtest.h>
 

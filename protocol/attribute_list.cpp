@@ -1,4 +1,4 @@
-#include "protocol/records/attribute_list.h"
+#include "protocol/attribute_list.h"
 
 #include "base/exceptions.h"
 #include "protocol/wire_serializers.h"

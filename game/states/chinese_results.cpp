@@ -1,7 +1,6 @@
-#include "protocol/records/chinese_results.h"
+#include "game/states/chinese_results.h"
 
-#include "protocol/records/history_forms.h"
-#include "protocol/records/wire_record.h"
+#include "protocol/wire_record.h"
 
 namespace Poker {
 
@@ -65,7 +64,7 @@ void CChinesePlayerHandResults::write(CSerializeOutStream& out) const
 {
     ChineseUInt::write(out, playerId);
     ChinesePoints::write(out, extraPoints);
-    history_forms::writeByteCount(out, results.size());
+    wire::writeElementCount<wire::UintAsUchar>(out, results.size());
     for (const CChinesePlayerHandResult& result : results) {
         result.write(out);
     }
@@ -75,7 +74,7 @@ void CChinesePlayerHandResults::read(CSerializeInStream& in)
 {
     ChineseUInt::read(in, playerId);
     ChinesePoints::read(in, extraPoints);
-    results.resize(history_forms::readByteCount(in), CChinesePlayerHandResult(-1));
+    results.resize(wire::readElementCount<wire::UintAsUchar>(in), CChinesePlayerHandResult(-1));
     for (CChinesePlayerHandResult& result : results) {
         result.read(in);
     }
@@ -109,7 +108,7 @@ CChineseHandResults::CChineseHandResults(std::int32_t handNumber_) : handNumber(
 void CChineseHandResults::write(CSerializeOutStream& out) const
 {
     CAsSerializer<int, unsigned char>::write(out, handNumber);
-    history_forms::writeByteCount(out, points.size());
+    wire::writeElementCount<wire::UintAsUchar>(out, points.size());
     for (const PlayerPoints& pair : points) {
         ChineseUInt::write(out, pair.first);
         ChinesePoints::write(out, pair.second);
@@ -119,7 +118,7 @@ void CChineseHandResults::write(CSerializeOutStream& out) const
 void CChineseHandResults::read(CSerializeInStream& in)
 {
     CAsSerializer<int, unsigned char>::read(in, handNumber);
-    points.resize(history_forms::readByteCount(in), PlayerPoints(0, 0));
+    points.resize(wire::readElementCount<wire::UintAsUchar>(in), PlayerPoints(0, 0));
     for (PlayerPoints& pair : points) {
         ChineseUInt::read(in, pair.first);
         ChinesePoints::read(in, pair.second);

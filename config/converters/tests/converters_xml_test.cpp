@@ -3,9 +3,9 @@
 
 #include "base/exceptions.h"
 #include "base/xml/xml_document.h"
-#include "config/converter_registry.h"
-#include "config/tests/config_log_capture.h"
-#include "config/value_text_converter.h"
+#include "config/converters/converter_registry.h"
+#include "config/converters/tests/config_log_capture.h"
+#include "config/converters/value_text_converter.h"
 
 #include <gtest/gtest.h>
 

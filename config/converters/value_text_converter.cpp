@@ -1,4 +1,4 @@
-#include "config/value_text_converter.h"
+#include "config/converters/value_text_converter.h"
 
 #include "base/exceptions.h"
 #include "base/logging/logger.h"

@@ -2,8 +2,8 @@
 // Compiled-in converter tables: constant arrays of rows, turned into converter rows once per
 // process on the first load. Used only by the table units of this folder.
 
-#include "config/converter_registry.h"
-#include "config/value_text_converter.h"
+#include "config/converters/converter_registry.h"
+#include "config/converters/value_text_converter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "base/exceptions.h"
-#include "protocol/records/attribute_list.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "protocol/attribute_list.h"
+#include "protocol/tests/record_test_support.h"
 #include "protocol/wire_serializers.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Compiled-in tables of the server role, dealer button, spending priority, message
 // restriction, hand combination and card suit enumerations.
 
-#include "config/compiled_value_text_rows.h"
-#include "config/converter_registry.h"
+#include "config/converters/compiled_value_text_rows.h"
+#include "config/converters/converter_registry.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 // Compiled-in tables of the game and configuration enumerations. "PlayerRate" has no table:
 // only the server's configuration fills it.
 
-#include "config/compiled_value_text_rows.h"
-#include "config/converter_registry.h"
+#include "config/converters/compiled_value_text_rows.h"
+#include "config/converters/converter_registry.h"
 
 #include <iterator>
 

@@ -54,7 +54,7 @@
 // by one thread at a time.
 
 #include "base/string_utf8.h"
-#include "protocol/records/attribute_list.h"
+#include "protocol/attribute_list.h"
 #include "protocol/serializable.h"
 #include "protocol/serialize_stream.h"
 #include "protocol/wire_serializers.h"
@@ -68,11 +68,7 @@
 #include <utility>
 #include <vector>
 
-namespace Poker {
-
-enum class EValueTextConverterId : int;
-
-namespace wire {
+namespace Poker::wire {
 
 // --- Version gates ------------------------------------------------------------------------
 
@@ -559,14 +555,6 @@ const char* boolText(bool value) noexcept;
 const char* digitText(bool value) noexcept;
 // "yes" / "no".
 const char* yesNoText(bool value) noexcept;
-// The converter's key of the value ("mt.tour"); "default" for a value it does not hold.
-orv::base::CStringUtf8 converterKey(EValueTextConverterId converter, int value);
-// The money-type key of a letter code.
-orv::base::CStringUtf8 moneyTypeKey(int moneyType);
-// formatMoney(amount, moneyType, applyFormat, leadingZero, no zero fraction, no display
-// money type); never throws (a failing formatter gives the signed decimal).
-orv::base::CStringUtf8 moneyText(std::int64_t amount, int moneyType);
-
 // Builds a debug text: "Name( " ... " )". Values append in the forms the records use.
 class CRecordText
 {
@@ -611,5 +599,4 @@ private:
     orv::base::CStringUtf8 m_text;
 };
 
-} // namespace wire
-} // namespace Poker
+} // namespace Poker::wire

@@ -7,7 +7,7 @@
 // on the GUI thread at start-up, before the worker thread exists; configureConverters runs on
 // the worker thread.
 
-#include "config/value_text_converter.h"
+#include "config/converters/value_text_converter.h"
 
 #include <cstdint>
 #include <set>

@@ -2,8 +2,8 @@
 // and casino rights, plus one generated "show tab" row per supported game type.
 
 #include "base/string_utf8.h"
-#include "config/compiled_value_text_rows.h"
-#include "config/converter_registry.h"
+#include "config/converters/compiled_value_text_rows.h"
+#include "config/converters/converter_registry.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include "base/exceptions.h"
-#include "protocol/records/chinese_results.h"
-#include "protocol/records/tests/record_test_support.h"
+#include "game/states/chinese_results.h"
+#include "protocol/tests/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Compiled-in tables of the tournament, jackpot and run-it-twice enumerations.
 
-#include "config/compiled_value_text_rows.h"
-#include "config/converter_registry.h"
+#include "config/converters/compiled_value_text_rows.h"
+#include "config/converters/converter_registry.h"
 
 #include <iterator>
 

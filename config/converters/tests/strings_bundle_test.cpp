@@ -2,8 +2,8 @@
 // bytes), qualified lookups, the text form, the checksum and the translation lists.
 
 #include "base/exceptions.h"
-#include "config/strings_bundle.h"
-#include "config/tests/config_log_capture.h"
+#include "config/converters/strings_bundle.h"
+#include "config/converters/tests/config_log_capture.h"
 
 #include <gtest/gtest.h>
 

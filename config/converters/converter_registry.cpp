@@ -1,8 +1,8 @@
-#include "config/converter_registry.h"
+#include "config/converters/converter_registry.h"
 
 #include "base/exceptions.h"
 #include "base/xml/xml_elem.h"
-#include "config/compiled_value_text_rows.h"
+#include "config/converters/compiled_value_text_rows.h"
 
 #include <deque>
 #include <iterator>
