@@ -13,6 +13,8 @@ BUILD_DIR=${BUILD_DIR:-build/asan}
 JOBS=${JOBS:-$(nproc)}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
+# Paths inside the tree hash relative to it, so worktrees and clones share cached objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 start=$(date +%s)
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
