@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/xml/xml_elem.h"
+#include "base/xml/xml_limits.h"
 
 #include <memory>
 
@@ -10,7 +11,10 @@ namespace orv::base::xml {
 
 // Owns one TinyXML document, so that callers can load XML without including TinyXML.
 // Both loaders read in UTF-8 mode, replace any earlier content and return the root element;
-// they throw as CXmlParser::rootElement does. Element handles die with the document.
+// they throw as CXmlParser::rootElement does. A document beyond the limits of its kind
+// (xml_limits.h) is refused with EXmlException before TinyXML parses it, and running out of
+// memory while parsing is reported as EXmlException too; the document is empty after any
+// failure. Element handles die with the document.
 // No locking: one thread at a time.
 class CXmlDocument
 {
@@ -21,9 +25,10 @@ public:
     CXmlDocument& operator=(const CXmlDocument&) = delete;
 
     // Element paths of this document begin with the file name.
-    CXmlElem loadFile(const CStringUtf8& fileName);
+    CXmlElem loadFile(const CStringUtf8& fileName,
+                      const CXmlLimits& limits = CXmlLimits::configuration());
     // Element paths of this document begin with "/".
-    CXmlElem parse(const CStringUtf8& text);
+    CXmlElem parse(const CStringUtf8& text, const CXmlLimits& limits = CXmlLimits::configuration());
 
     // The root element of the loaded document, or null before a successful load.
     CXmlElem root() const;

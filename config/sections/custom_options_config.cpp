@@ -6,6 +6,9 @@
 #include "base/xml/xml_writer.h"
 #include "config/sections/section_xml_walk.h"
 
+#include <new>
+#include <unordered_set>
+
 namespace Poker {
 
 using orv::base::CStringUtf8;
@@ -15,6 +18,21 @@ using orv::base::xml::CXmlWriter;
 namespace {
 
 orv::base::logging::CLogger gCustomOptionsLogger("Poker.CustomOptionsConfig");
+
+// Every skin holds its own copy of the general options, so the counts are bounded: a
+// document beyond them is refused whole. Real servers send a few hundred options and a
+// handful of skins.
+constexpr std::size_t kMaxCustomOptions = 4096; // in the general part or in one skin
+constexpr std::size_t kMaxCustomOptionSkins = 64;
+
+[[noreturn]] void refuseCustomOptions(const char* what, std::size_t bound)
+{
+    CStringUtf8 message("CCustomOptionsConfig::configure: more ");
+    message += what;
+    message += " than ";
+    message += CStringUtf8::fromUInt64(bound);
+    throw orv::base::xml::EXmlException(message);
+}
 
 CCustomOptionsConfig::CustomOption readCustomOption(const CXmlElem& element)
 {
@@ -61,12 +79,26 @@ void CCustomOptionsConfig::configure(const CXmlElem& element)
     if (element.isNull()) {
         throw orv::base::xml::EXmlNullNode();
     }
+    try {
+        configureFrom(element);
+    } catch (const std::bad_alloc&) {
+        throw orv::base::xml::EXmlException("CCustomOptionsConfig::configure: out of memory");
+    }
+}
+
+// Builds the whole section aside and swaps it in at the end, so that a refused document
+// leaves the section as it was.
+void CCustomOptionsConfig::configureFrom(const CXmlElem& element)
+{
     CCustomOptionsConfig fresh(m_skinLevel);
     Poker::sections::forEachChildElement(
         element, [&](const CXmlElem& child, const CStringUtf8& tag) {
             if (tag == "option") {
                 CustomOption option = readCustomOption(child);
                 if (!option.name.isEmpty() && !option.value.isEmpty()) {
+                    if (fresh.m_options.size() == kMaxCustomOptions) {
+                        refuseCustomOptions("options", kMaxCustomOptions);
+                    }
                     fresh.m_options.push_back(std::move(option));
                 }
             } else if (tag == "skin" && !m_skinLevel) {
@@ -74,6 +106,9 @@ void CCustomOptionsConfig::configure(const CXmlElem& element)
                     Poker::sections::optionalAttribute(child, "name", CStringUtf8()).toLower();
                 if (name.trimmed().isEmpty()) {
                     return;
+                }
+                if (fresh.m_skins.size() == kMaxCustomOptionSkins) {
+                    refuseCustomOptions("skins", kMaxCustomOptionSkins);
                 }
                 auto skin = std::make_shared<CCustomOptionsConfig>(true);
                 skin->configure(child);
@@ -87,11 +122,17 @@ void CCustomOptionsConfig::configure(const CXmlElem& element)
         });
 
     if (!m_skinLevel) {
-        // Each skin inherits the general options it does not set itself.
-        for (const CustomOption& option : fresh.m_options) {
-            for (auto& entry : fresh.m_skinsByName) {
-                CCustomOptionsConfig& skin = *entry.second;
-                if (skin.findOption(option.name) == nullptr) {
+        // Each skin inherits, in document order, the general options it does not set itself
+        // (the first of a repeated name); the names it has are indexed, so the merge is linear.
+        for (auto& entry : fresh.m_skinsByName) {
+            CCustomOptionsConfig& skin = *entry.second;
+            std::unordered_set<CStringUtf8, SNameHash> names;
+            names.reserve(skin.m_options.size() + fresh.m_options.size());
+            for (const CustomOption& own : skin.m_options) {
+                names.insert(own.name);
+            }
+            for (const CustomOption& option : fresh.m_options) {
+                if (names.insert(option.name).second) {
                     skin.m_options.push_back(option);
                 }
             }

@@ -101,6 +101,7 @@ private:
     using SkinsByName = std::unordered_map<orv::base::CStringUtf8,
                                            std::shared_ptr<CCustomOptionsConfig>, SNameHash>;
 
+    void configureFrom(const orv::base::xml::CXmlElem& element);
     const CustomOption* findOption(const orv::base::CStringUtf8& name) const;
     void saveOptions(orv::base::xml::CXmlWriter& writer, const orv::base::CStringUtf8& skinName,
                      bool clientForm) const;

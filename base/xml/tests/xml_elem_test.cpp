@@ -311,4 +311,23 @@ TEST_F(XmlElemFileTest, LoadErrors)
     EXPECT_TRUE(document.root().isNull());
 }
 
+// A file over the size bound is refused before it is read; one over the depth bound before
+// TinyXML parses it.
+TEST_F(XmlElemFileTest, FilesBeyondTheirLimitsAreRefused)
+{
+    const orv::base::xml::CXmlLimits limits{32, 2, 4};
+    const std::string large = writeFile("large.xml", "<config>0123456789012345678901</config>");
+    const std::string deep = writeFile("deep.xml", "<config><a><b></b></a></config>");
+    const std::string fits = writeFile("fits.xml", "<config><a/></config>");
+    CXmlDocument document;
+    EXPECT_EQ(xmlElemThrown<orv::base::xml::EXmlException>(
+                  [&] { document.loadFile(large.c_str(), limits); }),
+              "XML document '" + large + "' refused: larger than the bound in bytes of 32");
+    EXPECT_EQ(xmlElemThrown<orv::base::xml::EXmlException>(
+                  [&] { document.loadFile(deep.c_str(), limits); }),
+              "XML document '" + deep + "' refused: elements nest deeper than 2");
+    EXPECT_TRUE(document.root().isNull());
+    EXPECT_EQ(document.loadFile(fits.c_str(), limits).name(), CStringUtf8("config"));
+}
+
 } // namespace

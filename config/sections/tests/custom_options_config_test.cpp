@@ -9,6 +9,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Poker {
 namespace {
@@ -204,6 +206,51 @@ TEST(CustomOptionsConfigTest, FaultsLeaveTheSectionUnchanged)
     config.setDefaults();
     EXPECT_TRUE(config.options().empty());
     EXPECT_NE(config.skin("mac"), nullptr);
+}
+
+// An option document built to cost: many general options copied into many skins. Within the
+// bounds the merge is linear; beyond them the document is refused whole.
+std::string customOptionsBomb(int generalOptions, int skins, int ownOptions)
+{
+    std::string xml = "<custom-options>";
+    for (int i = 0; i < generalOptions; ++i) {
+        xml += "<option name='o" + std::to_string(i) + "' value='general'/>";
+    }
+    for (int s = 0; s < skins; ++s) {
+        xml += "<skin name='s" + std::to_string(s) + "'>";
+        for (int i = 0; i < ownOptions; ++i) {
+            xml += "<option name='o" + std::to_string(i * 7) + "' value='own'/>";
+        }
+        xml += "</skin>";
+    }
+    return xml + "</custom-options>";
+}
+
+TEST(CustomOptionsConfigTest, OptionBombsStayBounded)
+{
+    CCustomOptionsConfig config;
+    const CXmlFixture atTheBounds(customOptionsBomb(4096, 64, 10));
+    config.configure(atTheBounds.root());
+    const CCustomOptionsConfig* last = config.skin("s63");
+    ASSERT_NE(last, nullptr);
+    // Ten own options (o0, o7, ... o63), then the general ones the skin does not set.
+    EXPECT_EQ(last->options().size(), 4096u);
+    EXPECT_EQ(last->getOptionValue("o7"), "own");
+    EXPECT_EQ(last->getOptionValue("o8"), "general");
+    EXPECT_EQ(last->options()[10].name, "o1");
+
+    for (const auto& [xml, error] : std::vector<std::pair<std::string, std::string>>{
+             {customOptionsBomb(4097, 1, 1), "more options than 4096"},
+             {customOptionsBomb(1, 65, 1), "more skins than 64"},
+             {customOptionsBomb(1, 1, 4097), "more options than 4096"},
+         }) {
+        const CXmlFixture fixture(xml);
+        EXPECT_EQ(thrownBy([&] { config.configure(fixture.root()); }),
+                  "orv::base::xml::EXmlException: CCustomOptionsConfig::configure: " + error);
+        // Nothing of the refused document reached the section.
+        EXPECT_EQ(config.options().size(), 4096u);
+        EXPECT_NE(config.skin("s63"), nullptr);
+    }
 }
 
 } // namespace
