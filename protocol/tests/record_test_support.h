@@ -107,7 +107,8 @@ template <class R> void expectRoundTripEqual(const R& record, std::uint32_t vers
                                 << "\nread:    " << back.toString(version);
 }
 
-// One record's exact wire bytes (hex, blanks ignored) and debug text.
+// One record's exact wire bytes (hex, blanks ignored) and debug text; a null text leaves the
+// text to the record's own text tests (byte tables at several versions).
 struct SGoldenCase
 {
     const char* name;
@@ -116,14 +117,17 @@ struct SGoldenCase
     const char* text;
 };
 
-// Each case written at `version` gives its bytes, `size` counts them, and its text is exact.
+// Each case written at `version` gives its bytes, `size` counts them, and its text (when
+// given) is exact.
 template <std::size_t N> void expectGolden(const SGoldenCase (&cases)[N], std::uint32_t version)
 {
     for (const SGoldenCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(hex(writeAt(c.record, version)), hex(bytesOf(c.bytes)));
         EXPECT_EQ(c.record.size(version), bytesOf(c.bytes).size());
-        EXPECT_EQ(c.record.toString(version), c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(c.record.toString(version), c.text);
+        }
     }
 }
 

@@ -1,29 +1,96 @@
 // Hostile and damaged bodies read as messages: every input ends in a message, a failed
-// stream or an exception of the program's tree; never in a crash or an unbounded allocation
-// (the sanitizers watch the rest).
+// stream or an exception of the program's tree, never uses more bytes than it was given, and
+// a message that was read writes back in a form that reads to itself (the sanitizers watch
+// for crashes and unbounded allocations).
 
 #include "protocol/tests/test_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <memory>
 #include <random>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace Poker::wiretest {
 namespace {
 
-// Reads one body the way the connection does; the outcome matters less than surviving it.
-void readBody(const CTestCatalogue& catalogue, const Bytes& body, std::uint32_t version)
+// How a read of one body ended: a message, a stream that failed (too few bytes), or an
+// exception of the program's tree (a refused shape). Anything else escaping is a fault.
+enum class EReadEnd
 {
+    Message,
+    FailedStream,
+    Refused,
+};
+
+const char* readEndName(EReadEnd end)
+{
+    switch (end) {
+    case EReadEnd::Message:
+        return "message";
+    case EReadEnd::FailedStream:
+        return "failed stream";
+    case EReadEnd::Refused:
+        return "refused";
+    }
+    return "?";
+}
+
+struct SBodyRead
+{
+    EReadEnd end = EReadEnd::FailedStream;
+    std::shared_ptr<CMessage> message;
+    std::uint64_t bytesRead = 0;
+};
+
+// Reads one body the way the connection does. Whatever the outcome, the stream never claims
+// more bytes than it was given; an exception that is not the program's own fails the test.
+SBodyRead readBody(const CTestCatalogue& catalogue, const Bytes& body, std::uint32_t version)
+{
+    SBodyRead result;
     CSerializeInStream in(body.data(), body.size(), version);
     try {
-        const auto message = readMessage(in, catalogue);
-        if (message && !in.failed()) {
-            // A message that was read must also print and size itself.
-            message->toString(version);
-            message->size(version);
-        }
+        result.message = readMessage(in, catalogue);
+        result.end = result.message && !in.failed() ? EReadEnd::Message : EReadEnd::FailedStream;
     } catch (const orv::base::EException&) {
+        result.end = EReadEnd::Refused;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "foreign exception: " << typeid(error).name() << ": " << error.what();
+    } catch (...) {
+        ADD_FAILURE() << "foreign exception of no std type";
     }
+    result.bytesRead = in.bytesRead();
+    EXPECT_LE(result.bytesRead, body.size());
+    return result;
+}
+
+// A message that was read writes itself in canonical form (wider encodings of the same values
+// shrink, never grow); that form is what size counts, and it reads back to the same bytes.
+void expectRewritesStably(const CTestCatalogue& catalogue, const SBodyRead& read,
+                          std::uint32_t version)
+{
+    ASSERT_EQ(read.end, EReadEnd::Message);
+    (void)read.message->toString(version);
+    const Bytes once = written(*read.message, version);
+    EXPECT_EQ(read.message->size(version), once.size());
+    EXPECT_LE(once.size(), read.bytesRead);
+    const SBodyRead again = readBody(catalogue, once, version);
+    ASSERT_EQ(again.end, EReadEnd::Message) << hex(once, 64);
+    EXPECT_EQ(again.bytesRead, once.size());
+    EXPECT_EQ(hex(written(*again.message, version)), hex(once));
+}
+
+// Reads one body and checks what every read must hold.
+EReadEnd checkedRead(const CTestCatalogue& catalogue, const Bytes& body, std::uint32_t version)
+{
+    const SBodyRead read = readBody(catalogue, body, version);
+    if (read.end == EReadEnd::Message) {
+        expectRewritesStably(catalogue, read, version);
+    }
+    return read.end;
 }
 
 class WireRobustness : public ::testing::Test
@@ -49,28 +116,46 @@ protected:
     CTestCatalogue catalogue;
 };
 
+// Each body aims one hostile shape at one field of the table message at the newest version
+// and ends as stated; at the older versions its bytes land elsewhere and it must still end in
+// no message.
 TEST_F(WireRobustness, HandMadeHostileBodies)
 {
-    const Bytes table = {0x07, 0x00, 1, 0, 0, 0};
+    // Type 7, message id 1, tableId 0; then the name.
+    const Bytes table = {0x07, 0x00, 1, 0, 0, 0, 0, 0, 0, 0};
     const auto withTail = [&](const Bytes& tail) {
         Bytes body = table;
         body.insert(body.end(), tail.begin(), tail.end());
         return body;
     };
-    const std::vector<Bytes> bodies = {
-        {},
-        {0x07},
-        {0xFF, 0x7F, 0, 0, 0, 0},                                   // unknown type
-        withTail({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}),             // a 2 GB text
-        withTail({0, 0, 0, 0, 0x00, 0x80, 0x3D, 0x00}),             // a 2 MB text, cut
-        withTail({0, 0, 0, 0, 0x01, 0x00, 0x80}),                   // invalid UTF-8
-        withTail({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}), // 65535 cards
-        withTail({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0x27}), // 10000 cards, no bytes
+    // name "", amount 0, open, seat, password "": the cards' count follows.
+    const Bytes beforeCards = {0, 0, 0, 0, 0, 0, 0};
+    const auto cardsCount = [&](std::uint8_t low, std::uint8_t high) {
+        Bytes tail = beforeCards;
+        tail.insert(tail.end(), {low, high});
+        return withTail(tail);
     };
-    for (const Bytes& body : bodies) {
-        SCOPED_TRACE(hex(body));
-        for (const std::uint32_t version : {0u, 246u, kAllVersions}) {
-            readBody(catalogue, body, version);
+    const struct
+    {
+        const char* what;
+        Bytes body;
+        EReadEnd newest;
+    } cases[] = {
+        {"empty", {}, EReadEnd::FailedStream},
+        {"half a type", {0x07}, EReadEnd::FailedStream},
+        {"unknown type", {0xFF, 0x7F, 0, 0, 0, 0}, EReadEnd::Refused},
+        {"a 1 GB name", withTail({0xFF, 0xFF, 0xFF, 0x7F}), EReadEnd::FailedStream},
+        {"a 2 MB name, cut", withTail({0x00, 0x80, 0x3D, 0x00}), EReadEnd::FailedStream},
+        {"a name of invalid UTF-8", withTail({0x01, 0x00, 0x80}), EReadEnd::Refused},
+        {"65535 cards", cardsCount(0xFF, 0xFF), EReadEnd::Refused},
+        {"10000 cards, no bytes", cardsCount(0x10, 0x27), EReadEnd::FailedStream},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + hex(c.body));
+        EXPECT_STREQ(readEndName(checkedRead(catalogue, c.body, kAllVersions)),
+                     readEndName(c.newest));
+        for (const std::uint32_t version : {0u, 246u}) {
+            EXPECT_NE(checkedRead(catalogue, c.body, version), EReadEnd::Message) << version;
         }
     }
 
@@ -79,12 +164,18 @@ TEST_F(WireRobustness, HandMadeHostileBodies)
     for (int i = 0; i < 100000; ++i) {
         deep.insert(deep.end(), {0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0});
     }
-    readBody(catalogue, deep, 0);
+    EXPECT_STREQ(readEndName(checkedRead(catalogue, deep, 0)), readEndName(EReadEnd::Refused));
 }
 
+// Random edits of a good body: whatever each read ends in, the checks of every read hold.
 TEST_F(WireRobustness, MutatedBodies)
 {
     const Bytes original = tableBody();
+    const SBodyRead clean = readBody(catalogue, original, kAllVersions);
+    ASSERT_EQ(clean.end, EReadEnd::Message);
+    EXPECT_EQ(clean.bytesRead, original.size());
+    EXPECT_EQ(hex(written(*clean.message, kAllVersions)), hex(original));
+
     std::mt19937 random(20240611);
     for (int round = 0; round < 20000; ++round) {
         Bytes body = original;
@@ -107,10 +198,15 @@ TEST_F(WireRobustness, MutatedBodies)
                 break;
             }
         }
-        readBody(catalogue, body, round % 2 == 0 ? kAllVersions : 0);
+        SCOPED_TRACE(hex(body));
+        checkedRead(catalogue, body, round % 2 == 0 ? kAllVersions : 0);
+        if (::testing::Test::HasFailure()) {
+            return; // the first failing body is the one to look at
+        }
     }
 }
 
+// Random bytes behind a known type: the same checks.
 TEST_F(WireRobustness, RandomBodies)
 {
     std::mt19937 random(7);
@@ -122,7 +218,11 @@ TEST_F(WireRobustness, RandomBodies)
         if (!body.empty()) {
             body[0] = static_cast<std::uint8_t>(std::vector<int>{0x07, 0x09, 0x34}[round % 3]);
         }
-        readBody(catalogue, body, kAllVersions);
+        SCOPED_TRACE(hex(body));
+        checkedRead(catalogue, body, kAllVersions);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
     }
 }
 

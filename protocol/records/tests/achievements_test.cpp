@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Poker {
 namespace {
 
@@ -87,6 +89,83 @@ TEST(AchievementRecords, StatisticFormsDiffer)
     const Bytes bytes = writeAt(wide, 186);
     EXPECT_EQ(bytes[8], 0xC8);
     EXPECT_EQ(recordtest::readBack<CPlayerStatisticInfo>(bytes, 186).GT, -56);
+}
+
+// Each record filled with values of its own, so that two fields trading places change the
+// bytes. Only the statistic's BB has a gate (above 185); the others are the same at every
+// version.
+TEST(AchievementRecords, GoldenBytes)
+{
+    initConverterTables();
+    CPlayerAchievement achievement;
+    achievement.type = -3;
+    achievement.value = 40001;
+    achievement.stamp = "10:00";
+    CInterserverAchievement interserver;
+    interserver.command = 7;
+    interserver.playerId = 8;
+    interserver.type = 9;
+    interserver.value = -1;
+    interserver.stamp = "s";
+    interserver.tableId = 10;
+    CPlayerStatisticBaseInfo pair;
+    pair.plr1 = 1;
+    pair.plr2 = 2;
+    pair.numHands = 300;
+    CPlayerStatisticInfo statistic = playerStatisticFixture();
+    statistic.statisticType = 'C';
+    const CPlayerOptionInfo option("sound", "on");
+    CLobbyStatDetail detail;
+    detail.dt = -2;
+    detail.mt = 'T';
+    detail.n_tables = 3;
+    detail.n_players = 70000;
+    detail.n_countries = 5;
+
+    const std::string statisticHead = "01000000 02000000"  // plr1, plr2
+                                      "48 43";             // GT 'H', statisticType 'C'
+    const std::string statisticBigBlind = "48 0600";       // BB 200
+    const std::string statisticTail = "2C010000"           // numHands 300
+                                      "D7000000 B4000000"  // vpip 215, pfr 180
+                                      "28000000 F4010000"  // bet3 40, foldToBet3 500
+                                      "4D010000 62020000"  // afq 333, cbet 610
+                                      "FA000000 08020000"; // wtsd 250, wsd 520
+    const char* const statisticText =
+        "CPlayerStatisticInfo( plr1=1, plr2=2, GT=gt.holdem, statisticType=C, BB=200, "
+        "numHands=300, vpip=215, pfr=180, bet3=40, foldToBet3=500, afq=333, cbet=610, "
+        "wtsd=250, wsd=520 )";
+    const std::string closedGate = statisticHead + statisticTail;
+    const std::string openGate = statisticHead + statisticBigBlind + statisticTail;
+
+    for (const std::uint32_t version : {0u, 185u, 186u, recordtest::kNewest}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const recordtest::SGoldenCase cases[] = {
+            {"achievement", achievement,
+             "FDFFFFFF"         // type -3
+             "41 E204"          // value 40001
+             "0500 31303A3030", // stamp "10:00"
+             "CPlayerAchievement( type=-3, value=40001, stamp=10:00 )"},
+            {"interserver achievement", interserver,
+             "07000000 08000000" // command, playerId
+             "09000000 21"       // type, value -1
+             "0100 73 0A000000", // stamp "s", tableId
+             "CInterserverAchievement( command=7, playerId=8, type=9, value=-1, stamp=s, "
+             "tableId=10 )"},
+            {"pair statistic", pair,
+             "01000000 02000000 AC02", // plr1, plr2, numHands 300 as a var-uint
+             "CPlayerStatisticBaseInfo( plr1=1, plr2=2, numHands=300 )"},
+            {"statistic", statistic, (version > 185 ? openGate : closedGate).c_str(),
+             statisticText},
+            {"option", option, "0500 736F756E64 0200 6F6E", // key "sound", value "on"
+             "CPlayerOptionInfo( key=sound, value=on )"},
+            {"lobby line", detail,
+             "FE 54"             // dt -2, mt 'T'
+             "03000000 70110100" // n_tables 3, n_players 70000
+             "05000000",         // n_countries
+             "CLobbyStatDetail( dt=-2 mt=84 n_tables=3 n_players=70000 n_countries=5 )"},
+        };
+        recordtest::expectGolden(cases, version);
+    }
 }
 
 TEST(AchievementRecords, DebugTexts)

@@ -72,6 +72,115 @@ CPlayerInTournamentInfo filledEntry()
     return entry;
 }
 
+// The entry with flags that alternate, so that neighbouring fields trading places change the
+// bytes (filledEntry sets every flag).
+CPlayerInTournamentInfo goldenEntry()
+{
+    CPlayerInTournamentInfo entry = filledEntry();
+    entry.outLevel = 40; // filledEntry's 12 is also its rebuy fee
+    entry.pro = false;
+    entry.wonTicket = false;
+    entry.wonTokenPrize = false;
+    entry.bounty = false;
+    entry.isRabbitHuntingPurchased = false;
+    return entry;
+}
+
+TEST(PlayerInTournamentRecord, GoldenBytesAcrossTheGates)
+{
+    const std::string keys = "CDAB0000"           // leadingValue
+                             "05000000 06000000"  // id, tournamentId
+                             "02 03 01";          // plEntryIdx, entryCnt, entryState
+    const std::string entryHead = "0400 6E69636B" // nick "nick"
+                                  "04 28"         // level (var-uint), outLevel 40
+                                  "58 D401"       // cash 15000
+                                  "0300 0400"     // place, placeTo
+                                  "01"            // participated
+                                  "07000000"      // playerRate
+                                  "08000000"      // tableId
+                                  "09 0A"         // mainPrizeAmount, secondPrizeAmount
+                                  "0B 0C 0D"      // extraBuyIn, rebuyFee, addonFee
+                                  "0E000000"      // numberRebuy
+                                  "0F000000"      // numberAddon
+                                  "1000 1100"     // expectedPlace, expectedPlaceTo
+                                  "01 00"         // withTicket, pro
+                                  "12000000"      // proColor
+                                  "13000000"      // satelliteId
+                                  "0100 44"       // displayName "D"
+                                  "14000000"      // playerCountryId
+                                  "0100 50"       // playerName "P"
+                                  "0100 46";      // playerFamilyName "F"
+    const std::string tag2Text = "0100 74";       // the "tag2" attribute, old peers only
+    const std::string leaving = "15000000"        // tableIdAtLeavingTournament
+                                "00 16 4D"        // wonTicket, avatar (var-uint), gender 'M'
+                                "17000000"        // entryFeeTransactionId
+                                "18000000"        // secondEntryFeeTransactionId
+                                "01";             // wonGrantTicket
+    const std::string tokenPrize = "00";          // wonTokenPrize, above 241
+    const std::string secondPrizeTicket = "01";   // secondPrizeWonGrantTicket, above 251
+    const std::string bounties = "00 01"          // bounty, tournament-knockout
+                                 "19 1A"          // bntyKnockoutReward, bntyPrize
+                                 "00 1B";         // is-rabbit-hunting-purchased, shootout-round
+    const std::string ending = "1C 01";           // endingFunds, subphaseWin: above 193
+    const std::string initialFunds = "1D";        // initialFundsForShow, above 237
+    const std::string hands = "1E";               // sumHands (var-uint), above 285
+    const std::string attributes = "01 0400 74616732 0100 74"; // ['tag2':'t'], above 298
+
+    const std::string upTo193 = keys + entryHead + tag2Text + leaving;
+    const struct
+    {
+        std::uint32_t version;
+        std::string bytes;
+    } cases[] = {
+        {0, upTo193 + bounties},
+        {193, upTo193 + bounties},
+        {194, upTo193 + bounties + ending},
+        {237, upTo193 + bounties + ending},
+        {238, upTo193 + bounties + ending + initialFunds},
+        {241, upTo193 + bounties + ending + initialFunds},
+        {242, upTo193 + tokenPrize + bounties + ending + initialFunds},
+        {251, upTo193 + tokenPrize + bounties + ending + initialFunds},
+        {252, upTo193 + tokenPrize + secondPrizeTicket + bounties + ending + initialFunds},
+        {285, upTo193 + tokenPrize + secondPrizeTicket + bounties + ending + initialFunds},
+        {286, upTo193 + tokenPrize + secondPrizeTicket + bounties + ending + initialFunds + hands},
+        {298, upTo193 + tokenPrize + secondPrizeTicket + bounties + ending + initialFunds + hands},
+        {299, keys + entryHead + leaving + tokenPrize + secondPrizeTicket + bounties + ending +
+                  initialFunds + hands + attributes},
+        {recordtest::kNewest, keys + entryHead + leaving + tokenPrize + secondPrizeTicket +
+                                  bounties + ending + initialFunds + hands + attributes},
+    };
+    const CPlayerInTournamentInfo entry = goldenEntry();
+    CPlayerInTournamentInfo unchanged = goldenEntry();
+    unchanged.entryState = CPlayerInTournamentInfo::kEntryUnchanged;
+    CPlayerInTournamentFeesInfo fees;
+    fees.playerId = 1;
+    fees.playerEntryIdx = 2;
+    fees.buyIn = 1000;
+    fees.extraBuyIn = 5;
+    fees.entryFee = 100;
+    fees.rebuyFee = 3;
+    fees.addonFee = 4;
+    fees.numberRebuy = 7;
+    fees.numberAddon = 6;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        const recordtest::SGoldenCase golden[] = {
+            {"entry", entry, c.bytes.c_str(), nullptr},
+            {"unchanged entry: the keys and state 2", unchanged,
+             "CDAB0000 05000000 06000000 02 03 02", nullptr},
+            {"fees", fees,
+             "01000000 02" // playerId, playerEntryIdx
+             "48 1F00 05"  // buyIn 1000, extraBuyIn 5
+             "44 0300"     // entryFee 100
+             "03 04"       // rebuyFee, addonFee
+             "07000000"    // numberRebuy
+             "06000000",   // numberAddon
+             nullptr},
+        };
+        recordtest::expectGolden(golden, c.version);
+    }
+}
+
 TEST(PlayerInTournamentRecord, DefaultSizes)
 {
     const CPlayerInTournamentInfo entry;

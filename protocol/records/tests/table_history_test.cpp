@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Poker {
 namespace {
 
@@ -58,6 +60,126 @@ CTableInfoForTableHistory tableHistoryFixture(std::size_t players)
         table.players.push_back(tableHistoryPlayerFixture(static_cast<std::uint32_t>(i + 1)));
     }
     return table;
+}
+
+// Every field a value of its own, so that two fields trading places change the bytes.
+CPlayerInfoForTableHistory goldenHistoryPlayer()
+{
+    CPlayerInfoForTableHistory player;
+    player.playerId = 0x11;
+    player.playerEntryIdx = 0x12;
+    player.playerNick = "ann";
+    player.toTable = 1000;
+    player.fromTable = 2500;
+    player.startedStamp = "10:00";
+    player.endedStamp = "11:30";
+    player.avatarId = 0x13;
+    player.displayName = "Ann";
+    player.sumRake = 40;
+    player.sumHands = 61;
+    player.leaveMethod = 'L';
+    player.leaveAmount = 2400;
+    player.maxPot = 900;
+    player.sumOnTable = 7;
+    player.sumInsuranceFee = 3;
+    player.sumInsuranceClaimback = 30;
+    player.playerOnTableId = 4242;
+    return player;
+}
+
+// The player entry's bytes up to its first gate.
+const std::string kHistoryPlayerHead = "11000000"        // playerId
+                                       "12000000"        // playerEntryIdx
+                                       "0300 616E6E"     // playerNick "ann"
+                                       "48 1F00"         // toTable 1000
+                                       "44 4E00"         // fromTable 2500
+                                       "0500 31303A3030" // startedStamp "10:00"
+                                       "0500 31313A3330" // endedStamp "11:30"
+                                       "13000000"        // avatarId
+                                       "0300 416E6E"     // displayName "Ann"
+                                       "48 0100"         // sumRake 40
+                                       "3D000000"        // sumHands 61
+                                       "4C"              // leaveMethod 'L'
+                                       "40 4B00"         // leaveAmount 2400
+                                       "44 1C00"         // maxPot 900
+                                       "07";             // sumOnTable
+const std::string kHistoryPlayerInsurance = "03 1E";     // sumInsuranceFee, ...Claimback
+const std::string kHistoryPlayerStayId = "92100000";     // playerOnTableId 4242
+// A default entry up to its first gate: zeros and empty texts, leaveMethod '_'.
+const std::string kDefaultHistoryPlayerHead = "00000000 00000000 0000" // playerId ... playerNick
+                                              "00 00 0000 0000"        // toTable ... endedStamp
+                                              "00000000 0000 00"       // avatarId ... sumRake
+                                              "00000000 5F"            // sumHands, leaveMethod
+                                              "00 00 00";              // leaveAmount ... sumOnTable
+
+TEST(TableHistoryRecord, GoldenBytesAcrossTheGates)
+{
+    const CPlayerInfoForTableHistory player = goldenHistoryPlayer();
+    CTableInfoForTableHistory table;
+    table.tableId = 0x21;
+    table.tableName = "Main";
+    table.gameType = 'H';
+    table.lowBet = 5;
+    table.highBet = 10;
+    table.sumToTable = 3000;
+    table.sumFromTable = 2900;
+    table.resumeStamp = "09:00";
+    table.playTimeLimit = 7200;
+    table.potType = 'U';
+    table.moneyType = 'T';
+    table.endedStamp = "12:00";
+    table.sumRake = 100;
+    table.maxPot = 800;
+    table.sumInsuranceFee = 6;
+    table.sumInsuranceClaimback = 60;
+    table.players = {player, CPlayerInfoForTableHistory()};
+
+    const std::string tableHead = "21000000"        // tableId
+                                  "0400 4D61696E"   // tableName "Main"
+                                  "48"              // gameType 'H'
+                                  "05 0A"           // lowBet, highBet
+                                  "58 5D00"         // sumToTable 3000
+                                  "54 5A00"         // sumFromTable 2900
+                                  "0500 30393A3030" // resumeStamp "09:00"
+                                  "201C0000"        // playTimeLimit 7200
+                                  "55 54"           // potType 'U', moneyType 'T'
+                                  "0500 31323A3030" // endedStamp "12:00"
+                                  "44 0300"         // sumRake 100
+                                  "40 1900";        // maxPot 800
+    const std::string tableInsurance = "06 5C0100"; // sumInsuranceFee 6, ...Claimback 60
+    const std::string playerCount = "02000000";
+
+    const struct
+    {
+        std::uint32_t version;
+        std::string player;
+        std::string table;
+    } cases[] = {
+        {0, kHistoryPlayerHead,
+         tableHead + playerCount + kHistoryPlayerHead + kDefaultHistoryPlayerHead},
+        {201, kHistoryPlayerHead,
+         tableHead + playerCount + kHistoryPlayerHead + kDefaultHistoryPlayerHead},
+        {202, kHistoryPlayerHead + kHistoryPlayerInsurance,
+         tableHead + tableInsurance + playerCount + kHistoryPlayerHead + kHistoryPlayerInsurance +
+             kDefaultHistoryPlayerHead + "00 00"},
+        {293, kHistoryPlayerHead + kHistoryPlayerInsurance,
+         tableHead + tableInsurance + playerCount + kHistoryPlayerHead + kHistoryPlayerInsurance +
+             kDefaultHistoryPlayerHead + "00 00"},
+        {294, kHistoryPlayerHead + kHistoryPlayerInsurance + kHistoryPlayerStayId,
+         tableHead + tableInsurance + playerCount + kHistoryPlayerHead + kHistoryPlayerInsurance +
+             kHistoryPlayerStayId + kDefaultHistoryPlayerHead + "00 00 00000000"},
+        {recordtest::kNewest, kHistoryPlayerHead + kHistoryPlayerInsurance + kHistoryPlayerStayId,
+         tableHead + tableInsurance + playerCount + kHistoryPlayerHead + kHistoryPlayerInsurance +
+             kHistoryPlayerStayId + kDefaultHistoryPlayerHead + "00 00 00000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        const recordtest::SGoldenCase golden[] = {
+            {"player entry", player, c.player.c_str(), nullptr},
+            {"table with two entries", table, c.table.c_str(), nullptr},
+        };
+        recordtest::expectGolden(golden, c.version);
+    }
 }
 
 TEST(TableHistoryRecord, SizesAtTheGates)

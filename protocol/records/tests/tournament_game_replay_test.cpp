@@ -82,6 +82,59 @@ TEST(GameReplayInfoTest, KeepsTheWireContractAroundItsGates)
     recordtest::expectRoundTripEqual(sampleReplay(77));
 }
 
+// The replay's own frame around its nested records: the table, the tournament, the game
+// states and the events are each their own record's bytes (pinned by their own tests); what
+// is stated here is the order of the replay's fields, its counts and its version gates.
+TEST(GameReplayInfoTest, GoldenBytesAcrossTheGates)
+{
+    CGameReplayInfo tournamentReplay;
+    tournamentReplay.gameId = 5001;
+    tournamentReplay.tableInfo.tableId = 31;
+    tournamentReplay.tableInfo.seats = 2;
+    tournamentReplay.tableInfo.tour = 77;
+    tournamentReplay.tourInfo = tournamenttest::filledTournamentEx();
+    tournamentReplay.tourInfo.id = 77;
+    tournamentReplay.tourInfo.lvl = 200;
+    tournamentReplay.playerExpectedPrize = 7500;
+    tournamentReplay.snapshots.push_back(snapshotOf(
+        'H', 5001, {CAnimationEvent::cardToPlayer(1), CAnimationEvent::changeBet(0, 500)}));
+    tournamentReplay.snapshots.push_back(snapshotOf('A', 5002, {}));
+    CGameReplayInfo cashReplay;
+    cashReplay.gameId = 5002;
+    cashReplay.tableInfo.tableId = 32;
+    cashReplay.tableInfo.seats = 2;
+    cashReplay.tourInfo.lvl = 9; // a cash table's tournament level still travels, 269 to 296
+    cashReplay.snapshots.push_back(snapshotOf('H', 5002, {CAnimationEvent::changeBet(1, 40)}));
+
+    for (const std::uint32_t version : {0u, 268u, 269u, 296u, 297u, recordtest::kNewest}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const auto own = [version](const ISerializable& nested) {
+            return " " + hex(writeAt(nested, version)) + " ";
+        };
+        const bool levelAlone = version >= 269 && version <= 296;
+        const auto& first = tournamentReplay.snapshots[0];
+        const std::string tournamentBytes =
+            "89130000" + own(tournamentReplay.tableInfo) +              // gameId 5001, the table
+            (version > 296 ? own(tournamentReplay.tourInfo) + "4C EA00" // tournament, prize 7500
+                           : std::string()) +
+            "02000000" +                                                 // two snapshots
+            own(*first.gameState) + "02000000" +                         // a state and two events
+            own(first.animations[0]) + own(first.animations[1]) +        //
+            own(*tournamentReplay.snapshots[1].gameState) + "00000000" + // a state, no events
+            (levelAlone ? "C801" : "");                                  // level 200 (var-uint)
+        const auto& only = cashReplay.snapshots[0];
+        const std::string cashBytes = "8A130000" + own(cashReplay.tableInfo) + // gameId 5002
+                                      "01000000" + own(*only.gameState) +      // one snapshot
+                                      "01000000" + own(only.animations[0]) +   // one event
+                                      (levelAlone ? "09" : "");                // level 9
+        const recordtest::SGoldenCase golden[] = {
+            {"tournament table", tournamentReplay, tournamentBytes.c_str(), nullptr},
+            {"cash table: no tournament at any version", cashReplay, cashBytes.c_str(), nullptr},
+        };
+        recordtest::expectGolden(golden, version);
+    }
+}
+
 TEST(GameReplayInfoTest, CashTableCarriesNoTournament)
 {
     const CGameReplayInfo replay = sampleReplay(0);
