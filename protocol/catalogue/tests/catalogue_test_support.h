@@ -7,8 +7,8 @@
 
 #include "base/exceptions.h"
 #include "base/string_utf8.h"
-#include "protocol/catalogue/catalogue_records.h"
 #include "protocol/catalogue/message_factory.h"
+#include "protocol/catalogue/tests/catalogue_test_records.h"
 #include "protocol/message.h"
 #include "protocol/message_type.h"
 #include "protocol/record_field.h"
