@@ -18,7 +18,7 @@ VQ_RECORD_FIELD_KINDS(CListenerInfo);
 
 namespace catalogue {
 
-const CFieldKindRow kAccountKinds[] = {
+constexpr CFieldKindRow kAccountKinds[] = {
     recordKind<CPlayerInfo>(K::PlayerInfo),
     recordListKind<CPlayerInfo>(K::PlayerInfoList),
     recordListKind<CPlayerInfoLight>(K::PlayerInfoLightList),

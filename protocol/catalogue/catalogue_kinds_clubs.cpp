@@ -10,11 +10,9 @@
 #include "protocol/records/club_tournament_history.h"
 #include "protocol/records/club_union.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kClubKinds[] = {
+constexpr CFieldKindRow kClubKinds[] = {
     recordListKind<CClubInfo>(K::ClubInfoList),
     recordKind<CClubMemberInfo>(K::ClubMemberInfo),
     recordListKind<CClubMemberInfo>(K::ClubMemberInfoList),
@@ -38,5 +36,4 @@ const CFieldKindRow kClubKinds[] = {
 };
 const CFieldKindGroup kClubKindGroup{kClubKinds, std::size(kClubKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

@@ -12,11 +12,9 @@
 #include "protocol/records/player_on_table_report.h"
 #include "protocol/records/run_it_twice_offer.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kGameRecordKinds[] = {
+constexpr CFieldKindRow kGameRecordKinds[] = {
     recordKind<CGameInfo>(K::GameInfo),
     recordListKind<CGameInfo>(K::GameInfoList),
     recordListKind<CParticipationInfo>(K::ParticipationInfoList),
@@ -34,5 +32,4 @@ const CFieldKindRow kGameRecordKinds[] = {
 };
 const CFieldKindGroup kGameRecordKindGroup{kGameRecordKinds, std::size(kGameRecordKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

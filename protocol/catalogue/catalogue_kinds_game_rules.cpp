@@ -14,11 +14,9 @@
 #include "protocol/catalogue/catalogue_kind_rows.h"
 #include "protocol/simple_vector_field.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kGameRuleKinds[] = {
+constexpr CFieldKindRow kGameRuleKinds[] = {
     plainKind<CSelfFieldDescriptor<CCardsSet>>(K::Cards, CFieldLabel::Cards),
     plainKind<CSeatListDescriptor<CClientSeat>>(K::ClientSeatList, CFieldLabel::ClientSeatList),
     recordKind<CClientGameState>(K::ClientGameState),
@@ -39,5 +37,4 @@ const CFieldKindRow kGameRuleKinds[] = {
 };
 const CFieldKindGroup kGameRuleKindGroup{kGameRuleKinds, std::size(kGameRuleKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

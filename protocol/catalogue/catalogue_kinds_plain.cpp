@@ -5,11 +5,9 @@
 #include "protocol/message.h"
 #include "protocol/simple_vector_field.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kPlainKinds[] = {
+constexpr CFieldKindRow kPlainKinds[] = {
     plainKind<CUIntFieldDescriptor>(K::UInt32, CFieldLabel::UInt32),
     plainKind<CIntFieldDescriptor>(K::Int32, CFieldLabel::Int32),
     plainKind<CFundsFieldDescriptor>(K::Int64, CFieldLabel::Int64),
@@ -26,5 +24,4 @@ const CFieldKindRow kPlainKinds[] = {
 };
 const CFieldKindGroup kPlainKindGroup{kPlainKinds, std::size(kPlainKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

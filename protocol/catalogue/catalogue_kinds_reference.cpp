@@ -11,11 +11,9 @@
 #include "protocol/records/referral_records.h"
 #include "protocol/records/skin_info.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kReferenceKinds[] = {
+constexpr CFieldKindRow kReferenceKinds[] = {
     recordKind<CCountryInfo>(K::CountryInfo),
     recordListKind<CCountryInfo>(K::CountryInfoList),
     recordListKind<CNameTranslation>(K::NameTranslationList),
@@ -34,5 +32,4 @@ const CFieldKindRow kReferenceKinds[] = {
 };
 const CFieldKindGroup kReferenceKindGroup{kReferenceKinds, std::size(kReferenceKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

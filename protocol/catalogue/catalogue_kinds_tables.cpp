@@ -11,11 +11,9 @@
 #include "protocol/records/table_seat.h"
 #include "protocol/records/table_spectator.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kTableKinds[] = {
+constexpr CFieldKindRow kTableKinds[] = {
     recordKind<CTableInfo>(K::TableInfo),
     recordListKind<CTableInfo>(K::TableInfoList),
     recordListKind<CTableInfoState>(K::TableInfoStateList),
@@ -39,5 +37,4 @@ const CFieldKindRow kTableKinds[] = {
 };
 const CFieldKindGroup kTableKindGroup{kTableKinds, std::size(kTableKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

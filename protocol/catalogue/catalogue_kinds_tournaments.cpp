@@ -14,11 +14,9 @@
 #include "protocol/records/tournament_info_ex.h"
 #include "protocol/records/tournament_seated_down.h"
 
-namespace Poker {
+namespace Poker::catalogue {
 
-namespace catalogue {
-
-const CFieldKindRow kTournamentKinds[] = {
+constexpr CFieldKindRow kTournamentKinds[] = {
     recordListKind<CTournamentInfo>(K::TournamentInfoList),
     recordKind<CTournamentInfoEx>(K::TournamentInfoEx),
     recordListKind<CTournamentInfoEx>(K::TournamentInfoExList),
@@ -47,5 +45,4 @@ const CFieldKindRow kTournamentKinds[] = {
 };
 const CFieldKindGroup kTournamentKindGroup{kTournamentKinds, std::size(kTournamentKinds)};
 
-} // namespace catalogue
-} // namespace Poker
+} // namespace Poker::catalogue

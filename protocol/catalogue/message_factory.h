@@ -37,7 +37,7 @@ public:
     struct EmptyTag
     {};
     explicit CMessageFactory(EmptyTag);
-    ~CMessageFactory();
+    virtual ~CMessageFactory();
 
     // Takes ownership of the type. ELogicError "ERROR: Message type already exists!!!" when
     // its id is registered already (the type is then destroyed and nothing changes). A name
