@@ -1,37 +1,23 @@
 #pragma once
-// The message catalogue as data: one names pool, one row per field kind, one row per field
-// and one row per message type in registration order. The rows are generated (see the
-// banner of catalogue_types.cpp); the message factory turns them into message types once,
-// at start-up. Read-only after static initialisation: any thread.
+// The message catalogue as data: every message type of the server protocol with its id, its
+// name, the client's use of it and its fields in wire order. The types stand in families, one
+// source file each (catalogue_types_*.cpp), and kTypeFamilies lists the families in
+// registration order; the message factory turns the entries into message types once, at
+// start-up. Constant data, complete before any code runs: any thread.
+//
+// A field entry reads {name, kind, gate, default, comment}; the last three may be left out:
+//     {"resultCodeExt", K::Int32, since(233), -1}
+// since(N): on the wire when the peer's protocol version is at least N; before(N): a deleted
+// field, on the wire only below N and not addressable by name; always: no version rule. The
+// default is a number (bools: 0 or 1); kinds without a numeric default ignore it.
 
-#include "protocol/field_holder.h"
+#include "protocol/catalogue/catalogue_kinds.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace Poker::catalogue {
-
-// What a field kind is, for code that walks fields without knowing the record classes.
-enum class CFieldLabel : std::uint8_t
-{
-    UInt32,
-    Int32,
-    Int64,
-    Double,
-    String,
-    Bool,
-    Int8,
-    Password,
-    Cards,
-    Message,
-    UIntList,
-    IntList,
-    FundsList,
-    StringList,
-    ClientSeatList,
-    Record,
-    RecordList,
-};
 
 // Which side of the connection the client is on for a message type.
 enum class CClientUse : std::uint8_t
@@ -42,50 +28,81 @@ enum class CClientUse : std::uint8_t
     SentAndReceived = 3,
 };
 
-struct CFieldKindRow
+struct CVersionGate
 {
-    CFieldSpec::Factory create;
-    CFieldLabel label;
+    std::uint32_t version = 0;
+    bool deleted = false;
 };
 
-// Flags of a field row.
-inline constexpr std::uint8_t kFieldDeleted = 1;
+inline constexpr CVersionGate always{};
 
-struct CFieldRow
+constexpr CVersionGate since(std::uint32_t version)
 {
-    std::uint16_t name;     // offset into kNamePool
-    std::uint16_t since;    // the version of the field's version rule
-    std::uint8_t kind;      // index into kFieldKinds
-    std::uint8_t flags;     // kFieldDeleted
-    std::uint8_t defaultIx; // index into kFieldDefaults, 0: the label's own default
-    std::uint8_t commentIx; // index into kFieldComments, 0: none
+    return CVersionGate{version, false};
+}
+
+constexpr CVersionGate before(std::uint32_t version)
+{
+    return CVersionGate{version, true};
+}
+
+struct CFieldEntry
+{
+    const char* name;
+    CFieldKind kind;
+    CVersionGate gate = always;
+    long long defaultValue = 0;
+    const char* comment = "";
 };
 
-struct CTypeRow
+struct CTypeEntry
 {
     std::int16_t id;
-    std::uint16_t name;       // offset into kNamePool
-    std::uint16_t firstField; // index into kFieldRows
-    std::uint8_t fieldCount;
-    std::uint8_t clientUse; // CClientUse
+    const char* name;
+    CClientUse use;
+    std::initializer_list<CFieldEntry> fields;
 };
 
-extern const char kNamePool[];
-extern const std::size_t kNamePoolSize;
-extern const CFieldKindRow kFieldKinds[];
-extern const std::size_t kFieldKindCount;
-extern const long long kFieldDefaults[];
-extern const std::size_t kFieldDefaultCount;
-extern const std::uint16_t kFieldComments[];
-extern const std::size_t kFieldCommentCount;
-extern const CFieldRow kFieldRows[];
-extern const std::size_t kFieldRowCount;
-extern const CTypeRow kTypeRows[];
-extern const std::size_t kTypeRowCount;
-
-inline const char* poolText(std::uint16_t offset) noexcept
+struct CTypeFamily
 {
-    return kNamePool + offset;
+    const CTypeEntry* types;
+    std::size_t count;
+};
+
+extern const CTypeFamily kPlayFamily;
+extern const CTypeFamily kTablesAccountsFamily;
+extern const CTypeFamily kTournamentsSetupFamily;
+extern const CTypeFamily kTransactionsFamily;
+extern const CTypeFamily kRebuysCallbacksFamily;
+extern const CTypeFamily kEventsStatisticsFamily;
+extern const CTypeFamily kTicketsCurrenciesFamily;
+extern const CTypeFamily kLookupsClubsFamily;
+extern const CTypeFamily kClubHistoriesUnionsFamily;
+extern const CTypeFamily kInsuranceGameStatesFamily;
+extern const CTypeFamily kSessionsCasinoFamily;
+
+inline const CTypeFamily* const kTypeFamilies[] = {
+    &kPlayFamily,
+    &kTablesAccountsFamily,
+    &kTournamentsSetupFamily,
+    &kTransactionsFamily,
+    &kRebuysCallbacksFamily,
+    &kEventsStatisticsFamily,
+    &kTicketsCurrenciesFamily,
+    &kLookupsClubsFamily,
+    &kClubHistoriesUnionsFamily,
+    &kInsuranceGameStatesFamily,
+    &kSessionsCasinoFamily,
+};
+
+// Calls visit(const CTypeEntry&) for every type, in registration order.
+template <class F> void forEachTypeEntry(F&& visit)
+{
+    for (const CTypeFamily* family : kTypeFamilies) {
+        for (std::size_t i = 0; i < family->count; ++i) {
+            visit(family->types[i]);
+        }
+    }
 }
 
 } // namespace Poker::catalogue

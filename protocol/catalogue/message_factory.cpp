@@ -22,8 +22,8 @@ constexpr std::size_t kTypeIdBytes = 2;
                           .arg(typeName));
 }
 
-// The descriptor factory of one field row: the row's kind, or the masking form of a plain
-// text field that carries a secret.
+// The descriptor factory of one field: its kind's, or the masking form of a plain text field
+// that carries a secret.
 CFieldSpec::Factory descriptorFactory(const char* typeName, const char* fieldName,
                                       const catalogue::CFieldKindRow& kind)
 {
@@ -37,25 +37,22 @@ CFieldSpec::Factory descriptorFactory(const char* typeName, const char* fieldNam
     return kind.create;
 }
 
-std::unique_ptr<CMessageType> buildCatalogueType(const catalogue::CTypeRow& row)
+std::unique_ptr<CMessageType> buildCatalogueType(const catalogue::CTypeEntry& entry)
 {
-    using namespace catalogue;
-    const char* typeName = poolText(row.name);
-    if (row.fieldCount == 0) {
-        return std::make_unique<CMessageType>(row.id, typeName);
+    if (entry.fields.size() == 0) {
+        return std::make_unique<CMessageType>(entry.id, entry.name);
     }
     std::vector<std::unique_ptr<CFieldDescriptor>> owned;
-    owned.reserve(row.fieldCount);
-    for (std::size_t i = 0; i < row.fieldCount; ++i) {
-        const CFieldRow& field = kFieldRows[row.firstField + i];
+    owned.reserve(entry.fields.size());
+    for (const catalogue::CFieldEntry& field : entry.fields) {
         CFieldSpec spec;
-        spec.name = poolText(field.name);
-        spec.sinceVersion = field.since;
-        spec.deleted = (field.flags & kFieldDeleted) != 0;
-        spec.comment = poolText(kFieldComments[field.commentIx]);
-        spec.defaultNumber = kFieldDefaults[field.defaultIx];
+        spec.name = field.name;
+        spec.sinceVersion = field.gate.version;
+        spec.deleted = field.gate.deleted;
+        spec.comment = field.comment;
+        spec.defaultNumber = field.defaultValue;
         spec.defaultReal = static_cast<double>(spec.defaultNumber);
-        spec.create = descriptorFactory(typeName, spec.name, kFieldKinds[field.kind]);
+        spec.create = descriptorFactory(entry.name, spec.name, catalogue::fieldKind(field.kind));
         owned.emplace_back(spec.create(spec));
     }
     std::vector<CFieldDescriptor*> raw;
@@ -63,7 +60,7 @@ std::unique_ptr<CMessageType> buildCatalogueType(const catalogue::CTypeRow& row)
     for (const auto& descriptor : owned) {
         raw.push_back(descriptor.get());
     }
-    auto type = std::make_unique<CMessageType>(row.id, typeName, raw.size(), raw.data());
+    auto type = std::make_unique<CMessageType>(entry.id, entry.name, raw.size(), raw.data());
     for (auto& descriptor : owned) {
         (void)descriptor.release(); // the type owns them now
     }
@@ -99,13 +96,16 @@ CMessageFactory::~CMessageFactory()
 
 void CMessageFactory::registerCatalogue()
 {
-    m_byId.reserve(catalogue::kTypeRowCount);
-    m_byName.reserve(catalogue::kTypeRowCount);
-    for (std::size_t i = 0; i < catalogue::kTypeRowCount; ++i) {
-        const catalogue::CTypeRow& row = catalogue::kTypeRows[i];
-        registerType(buildCatalogueType(row));
-        m_clientUse.emplace(row.id, static_cast<catalogue::CClientUse>(row.clientUse));
+    std::size_t catalogueSize = 0;
+    for (const catalogue::CTypeFamily* family : catalogue::kTypeFamilies) {
+        catalogueSize += family->count;
     }
+    m_byId.reserve(catalogueSize);
+    m_byName.reserve(catalogueSize);
+    catalogue::forEachTypeEntry([this](const catalogue::CTypeEntry& entry) {
+        registerType(buildCatalogueType(entry));
+        m_clientUse.emplace(entry.id, entry.use);
+    });
 }
 
 void CMessageFactory::registerType(std::unique_ptr<CMessageType> type)

@@ -1,6 +1,6 @@
 #pragma once
 // The one process-wide message factory: it holds every message type of the lobby protocol
-// (registered from the generated catalogue table), creates messages by type id or by type
+// (registered from the catalogue table, catalogue_table.h), creates messages by type id or by type
 // name, and reads whole messages from the wire.
 //
 // The factory is complete before main runs (a static initialiser builds it) and never
@@ -37,7 +37,7 @@ public:
     struct EmptyTag
     {};
     explicit CMessageFactory(EmptyTag);
-    ~CMessageFactory();
+    virtual ~CMessageFactory();
 
     // Takes ownership of the type. ELogicError "ERROR: Message type already exists!!!" when
     // its id is registered already (the type is then destroyed and nothing changes). A name

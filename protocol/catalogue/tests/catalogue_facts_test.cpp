@@ -1,5 +1,5 @@
 // Facts of the whole catalogue as the factory registered it: counts, ids, names, gates,
-// defaults and kinds. They catch rows lost or changed in the generated table.
+// defaults and kinds. They catch entries lost or changed in the catalogue's tables.
 
 #include "protocol/catalogue/catalogue_table.h"
 #include "protocol/catalogue/message_factory.h"
@@ -23,13 +23,22 @@ class CatalogueFacts : public ::testing::Test
 protected:
     const CMessageFactory& factory = CMessageFactory::instance();
 
+    // The case fails (by the exception) rather than going on without the type.
+    const CMessageType& type(const char* typeName) const
+    {
+        const CMessageType* found = factory.findType(CStringUtf8(typeName));
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("no type ") + typeName);
+        }
+        return *found;
+    }
+
     const CFieldDescriptor& field(const char* typeName, const char* fieldName) const
     {
-        const CMessageType* type = factory.findType(CStringUtf8(typeName));
-        EXPECT_NE(type, nullptr) << typeName;
-        for (std::size_t i = 0; i < type->fieldCount(); ++i) {
-            if (std::strcmp(type->field(i).name(), fieldName) == 0) {
-                return type->field(i);
+        const CMessageType& found = type(typeName);
+        for (std::size_t i = 0; i < found.fieldCount(); ++i) {
+            if (std::strcmp(found.field(i).name(), fieldName) == 0) {
+                return found.field(i);
             }
         }
         throw std::runtime_error(std::string("no field ") + typeName + "." + fieldName);
@@ -81,7 +90,7 @@ TEST_F(CatalogueFacts, FieldsGatesAndDefaults)
     EXPECT_EQ(fields, 2748u);
     EXPECT_EQ(withoutFields, 39u);
     EXPECT_EQ(largest, 75u);
-    EXPECT_EQ(factory.findType(CStringUtf8("UserDetails"))->fieldCount(), 75u);
+    EXPECT_EQ(type("UserDetails").fieldCount(), 75u);
     EXPECT_EQ(responses, 130u);
     std::sort(srcMsgIdNotFirst.begin(), srcMsgIdNotFirst.end());
     EXPECT_EQ(srcMsgIdNotFirst, (std::vector<std::string>{"ConfigureClient", "GoToTable"}));
@@ -141,6 +150,7 @@ TEST_F(CatalogueFacts, DuplicatedNamesReachTheLaterTypeByName)
 
     const CMessageType* later = factory.findType(371);
     const CMessageType* earlier = factory.findType(210);
+    ASSERT_NE(later, nullptr);
     ASSERT_NE(earlier, nullptr);
     EXPECT_EQ(earlier->name(), later->name());
     EXPECT_TRUE(later->hasField("email") && later->hasField("skinKey"));
@@ -187,9 +197,13 @@ TEST_F(CatalogueFacts, FieldsPerLabel)
 {
     using catalogue::CFieldLabel;
     std::map<CFieldLabel, std::size_t> fields;
-    for (std::size_t i = 0; i < catalogue::kFieldRowCount; ++i) {
-        ++fields[catalogue::kFieldKinds[catalogue::kFieldRows[i].kind].label];
-    }
+    std::size_t fieldCount = 0;
+    catalogue::forEachTypeEntry([&](const catalogue::CTypeEntry& type) {
+        for (const catalogue::CFieldEntry& entry : type.fields) {
+            ++fields[catalogue::fieldKind(entry.kind).label];
+            ++fieldCount;
+        }
+    });
     const std::pair<CFieldLabel, std::size_t> expected[] = {
         {CFieldLabel::UInt32, 1180}, {CFieldLabel::String, 475},  {CFieldLabel::Bool, 243},
         {CFieldLabel::Int32, 163},   {CFieldLabel::Int64, 149},   {CFieldLabel::Int8, 127},
@@ -204,18 +218,41 @@ TEST_F(CatalogueFacts, FieldsPerLabel)
     }
     EXPECT_EQ(fields[CFieldLabel::Record] + fields[CFieldLabel::RecordList] +
                   fields[CFieldLabel::ClientSeatList],
-              catalogue::kFieldRowCount - plain);
+              fieldCount - plain);
+}
 
+TEST_F(CatalogueFacts, EveryKindIsDefinedOnceAndUsed)
+{
     // One kind per label: the plain ones, then every record class as a list and as a single
-    // record where the catalogue uses it so.
+    // record where the catalogue uses it so. A kind in two groups, or in none, is a slip of
+    // the split over source files.
+    using catalogue::CFieldKind;
+    using catalogue::CFieldLabel;
     std::map<CFieldLabel, std::size_t> kinds;
-    for (std::size_t i = 0; i < catalogue::kFieldKindCount; ++i) {
-        ++kinds[catalogue::kFieldKinds[i].label];
+    std::map<CFieldKind, std::size_t> definitions;
+    for (const catalogue::CFieldKindGroup* group : catalogue::kFieldKindGroups) {
+        for (std::size_t i = 0; i < group->count; ++i) {
+            ++kinds[group->rows[i].label];
+            ++definitions[group->rows[i].kind];
+            EXPECT_EQ(&catalogue::fieldKind(group->rows[i].kind), &group->rows[i]);
+        }
     }
     EXPECT_EQ(catalogue::kFieldKindCount, 136u);
+    EXPECT_EQ(definitions.size(), catalogue::kFieldKindCount);
+    for (const auto& [kind, count] : definitions) {
+        EXPECT_EQ(count, 1u) << static_cast<int>(kind);
+    }
     EXPECT_EQ(kinds[CFieldLabel::RecordList], 81u);
     EXPECT_EQ(kinds[CFieldLabel::Record], 40u);
     EXPECT_EQ(kinds[CFieldLabel::ClientSeatList], 1u);
+
+    std::set<CFieldKind> used;
+    catalogue::forEachTypeEntry([&](const catalogue::CTypeEntry& type) {
+        for (const catalogue::CFieldEntry& entry : type.fields) {
+            used.insert(entry.kind);
+        }
+    });
+    EXPECT_EQ(used.size(), catalogue::kFieldKindCount);
 }
 
 TEST_F(CatalogueFacts, KindTypeNames)

@@ -3,22 +3,25 @@
 // tests that walk the whole catalogue. Plain kinds get chosen values; a record field (and
 // each of the two records put into a record list) is changed byte by byte through its own
 // wire form, keeping every change that the record reads back and writes out unchanged, so
-// no record needs a hand-written sample here.
+// no record needs a hand-written sample here, nor its class named.
 
 #include "base/exceptions.h"
 #include "base/string_utf8.h"
-#include "protocol/catalogue/catalogue_records.h"
+#include "game/cards_set.h"
+#include "game/states/client_seat.h"
+#include "protocol/attribute_list.h"
+#include "protocol/catalogue/catalogue_table.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
 #include "protocol/message_type.h"
 #include "protocol/record_field.h"
 #include "protocol/serialize_stream.h"
 #include "protocol/simple_vector_field.h"
-#include "protocol/vector_field.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,39 @@ inline bool mutateThroughWireForm(CHolder& holder)
     return changed;
 }
 
+// The label of field `index` of a catalogue type.
+inline catalogue::CFieldLabel fieldLabel(const CMessageType& type, std::size_t index)
+{
+    static const std::map<int, const catalogue::CTypeEntry*> entries = [] {
+        std::map<int, const catalogue::CTypeEntry*> byId;
+        catalogue::forEachTypeEntry(
+            [&](const catalogue::CTypeEntry& entry) { byId.emplace(entry.id, &entry); });
+        return byId;
+    }();
+    const catalogue::CTypeEntry& entry = *entries.at(type.id());
+    return catalogue::fieldKind(entry.fields.begin()[index].kind).label;
+}
+
+// Gives a record list two records read from zero bytes (numbers zero, texts and lists empty),
+// then changes them through their wire form. Returns false when the records refuse zeros.
+inline bool fillRecordList(CHolder& holder)
+{
+    const std::uint32_t version = versionOnWire(holder);
+    std::vector<unsigned char> bytes(1u << 16, 0);
+    bytes[0] = 2; // the 2-byte count, low byte first
+    CSerializeInStream in(bytes.data(), bytes.size(), version);
+    try {
+        holder.read(in);
+    } catch (const orv::base::EException&) {
+        return false;
+    }
+    if (in.failed()) {
+        return false;
+    }
+    mutateThroughWireForm(holder);
+    return true;
+}
+
 // Sets holder `index` of `message` to a value that differs from the field's default.
 // Returns false when no value other than the default could be made (a record without any
 // field that survives a changed byte).
@@ -172,15 +208,9 @@ inline bool fillWithSample(CMessage& message, std::size_t index, const CMessageF
         nested->setMessage(inner);
         return true;
     }
-#define VQ_CATALOGUE_TEST_FILL_LIST(Record)                                                        \
-    if (auto* records = dynamic_cast<CRecordVecHolder<Record>*>(&holder)) {                        \
-        records->add(Record());                                                                    \
-        records->add(Record());                                                                    \
-        mutateThroughWireForm(holder);                                                             \
-        return true;                                                                               \
+    if (fieldLabel(message.type(), index) == catalogue::CFieldLabel::RecordList) {
+        return fillRecordList(holder);
     }
-    VQ_CATALOGUE_LIST_RECORDS(VQ_CATALOGUE_TEST_FILL_LIST)
-#undef VQ_CATALOGUE_TEST_FILL_LIST
     if (auto* attributes = dynamic_cast<CSelfHolder<CAttributesInfo>*>(&holder)) {
         // An empty attribute list has nothing but its count to change.
         attributes->mutableValue().setAttribute(CStringUtf8("Key"), sampleText(seed));
