@@ -337,6 +337,13 @@ CStringUtf8::CStringUtf8(const CStringUtf8& other)
 
 CStringUtf8::CStringUtf8(CStringUtf8&& other) noexcept
 {
+    takeFrom(other);
+}
+
+// Leaves `other` empty. The inline buffer cannot change hands, so a short text is copied;
+// a heap buffer moves. The caller has released this string's own buffer.
+void CStringUtf8::takeFrom(CStringUtf8& other) noexcept
+{
     if (other.m_begin == other.m_inline) {
         const std::size_t len = other.length();
         std::memcpy(m_inline, other.m_inline, len + 1);
@@ -368,18 +375,7 @@ CStringUtf8& CStringUtf8::operator=(CStringUtf8&& other) noexcept
     if (this == &other)
         return *this;
     releaseHeap();
-    if (other.m_begin == other.m_inline) {
-        const std::size_t len = other.length();
-        std::memcpy(m_inline, other.m_inline, len + 1);
-        m_begin = m_inline;
-        m_end = m_inline + len;
-        m_capEnd = m_inline + kInlineCapacity;
-    } else {
-        m_begin = other.m_begin;
-        m_end = other.m_end;
-        m_capEnd = other.m_capEnd;
-    }
-    other.initEmptyInline();
+    takeFrom(other);
     return *this;
 }
 

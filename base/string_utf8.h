@@ -250,6 +250,7 @@ private:
     void setFromChecked(const char* data, std::size_t count);
     void initEmptyInline() noexcept;
     void releaseHeap() noexcept;
+    void takeFrom(CStringUtf8& other) noexcept;
 
     char* m_begin;
     char* m_end;

@@ -87,12 +87,6 @@ bool listHasGameType(const std::vector<int>& list, int gameType)
     return std::find(list.begin(), list.end(), gameType) != list.end();
 }
 
-CStringUtf8 configHelpersUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 } // namespace
 
 // --- Game-type lists ------------------------------------------------------------------------
@@ -242,7 +236,7 @@ bool documentsFolder(CStringUtf8& folder)
     if (!documentsFolder(text)) {
         return false;
     }
-    folder = configHelpersUtf8(text);
+    folder = utf8FromQString(text);
     return true;
 }
 
@@ -263,7 +257,7 @@ bool picturesFolder(CStringUtf8& folder)
     if (!picturesFolder(text)) {
         return false;
     }
-    folder = configHelpersUtf8(text);
+    folder = utf8FromQString(text);
     return true;
 }
 
@@ -274,14 +268,13 @@ CStringUtf8 urlScheme(const CStringUtf8& text)
     if (text.isEmpty()) {
         return CStringUtf8();
     }
-    const QString scheme =
-        QUrl(QString::fromUtf8(text.c_str(), static_cast<int>(text.length()))).scheme();
+    const QString scheme = QUrl(qStringFromUtf8(text)).scheme();
     for (const QChar c : scheme) {
         if (!c.isLetter()) {
             return CStringUtf8();
         }
     }
-    return configHelpersUtf8(scheme.toLower());
+    return utf8FromQString(scheme.toLower());
 }
 
 bool isBrowserUrlScheme(const CStringUtf8& scheme)
@@ -302,6 +295,17 @@ std::uint32_t seatRatingValue(std::uint32_t level, std::uint32_t playerRate)
 }
 
 // --- Text and numbers -------------------------------------------------------------------------
+
+CStringUtf8 utf8FromQString(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString qStringFromUtf8(const CStringUtf8& text)
+{
+    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
+}
 
 CStringUtf8 withTrailingNewline(const CStringUtf8& text)
 {

@@ -109,6 +109,10 @@ template <typename TSeat> std::uint32_t seatRatingValue(const TSeat& seat)
 
 // --- Text and numbers (any thread) ----------------------------------------------------------
 
+// The text between Qt's strings and the core's UTF-8 strings, at the Qt edges.
+orv::base::CStringUtf8 utf8FromQString(const QString& text);
+QString qStringFromUtf8(const orv::base::CStringUtf8& text);
+
 // The text with a line feed appended unless it is empty or ends with one.
 orv::base::CStringUtf8 withTrailingNewline(const orv::base::CStringUtf8& text);
 // Replaces every occurrence left to right, never searching inside an inserted replacement;

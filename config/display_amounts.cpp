@@ -1,5 +1,6 @@
 #include "config/display_amounts.h"
 
+#include "config/config_helpers.h"
 #include "game/currency_info.h"
 #include "game/money_helpers.h"
 #include "game/money_type_letters.h"
@@ -17,12 +18,6 @@ using orv::base::CStringUtf8;
 namespace {
 
 std::atomic<LanguageCodeSource> gDisplayAmountsLanguageSource{nullptr};
-
-CStringUtf8 displayAmountsUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 } // namespace
 
@@ -101,11 +96,10 @@ CStringUtf8 formatDisplayAmount(std::int64_t amount, int moneyType, int displayM
         if (language.isEmpty()) {
             language = "en";
         }
-        const QLocale locale(
-            QString::fromUtf8(language.c_str(), static_cast<int>(language.length())));
-        currency.setDigitGroupSeparator(displayAmountsUtf8(QString(locale.groupSeparator())));
+        const QLocale locale(common::qStringFromUtf8(language));
+        currency.setDigitGroupSeparator(common::utf8FromQString(QString(locale.groupSeparator())));
         if (!currency.decimalSeparator().isEmpty() && locale.decimalPoint() != QChar(0)) {
-            currency.setDecimalSeparator(displayAmountsUtf8(QString(locale.decimalPoint())));
+            currency.setDecimalSeparator(common::utf8FromQString(QString(locale.decimalPoint())));
         }
     }
     return currency.formatAmount(shown, applyFormat, leadingZero, zeroFraction);

@@ -30,12 +30,6 @@ orv::base::logging::CLogger gDesktopServicesLogger("Poker.Common.ConfigHelpers")
 std::atomic<QuickItemScreenResolver> gQuickItemScreenResolver{nullptr};
 std::atomic<int> gUrlWaitCursorMilliseconds{1000};
 
-CStringUtf8 desktopUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 QScreen* primaryScreenOrNull()
 {
     return QGuiApplication::primaryScreen();
@@ -75,7 +69,7 @@ QScreen* screenOfObject(QObject* object)
 
 bool openUrlInBrowser(const CStringUtf8& text)
 {
-    const QUrl url(QString::fromUtf8(text.c_str(), static_cast<int>(text.length())));
+    const QUrl url(qStringFromUtf8(text));
     return openUrlWithWaitCursor(url);
 }
 
@@ -88,7 +82,7 @@ bool openUrlWithWaitCursor(const QUrl& url)
 {
     // Pages and the server supply these links: only web and mail links reach the desktop,
     // never file: or a scheme that would start some other program.
-    const CStringUtf8 scheme = desktopUtf8(url.scheme().toLower());
+    const CStringUtf8 scheme = utf8FromQString(url.scheme().toLower());
     if (!isBrowserUrlScheme(scheme)) {
         ORV_LOG(gDesktopServicesLogger, orv::base::logging::WARN,
                 "openUrlWithWaitCursor: refused to open a link with the scheme '", scheme, "'");

@@ -63,7 +63,6 @@ bool winChanceMoved(float stored, float value)
     return difference >= 0.005;
 }
 
-// The card at `index` (checked by the caller) becomes `code`; groups and mode stay.
 // The card at `index` replaced, groups kept; std::out_of_range (naming `caller`) for an index
 // not below the card count, and nothing changes then.
 void replaceSeatCard(CCardsSet& set, std::size_t index, int code, const char* caller)
@@ -275,28 +274,26 @@ void CBaseSeat::setWaiting(bool waiting, bool alternative)
     setChangeMark();
 }
 
+// The first and the second hand take the same changes, and every change marks the seat.
 void CBaseSeat::addCard(int code)
 {
-    cards.addCards({code});
-    setChangeMark();
+    changeHand(cards, [code](CCardsSet& hand) { hand.addCards({code}); });
 }
 
 void CBaseSeat::removeCard(std::size_t index)
 {
-    cards.removeCard(index);
-    setChangeMark();
+    changeHand(cards, [index](CCardsSet& hand) { hand.removeCard(index); });
 }
 
 void CBaseSeat::setCards(const CCardsSet& set)
 {
-    cards = set;
-    setChangeMark();
+    changeHand(cards, [&set](CCardsSet& hand) { hand = set; });
 }
 
 void CBaseSeat::setCard(std::size_t index, int code)
 {
-    replaceSeatCard(cards, index, code, "CBaseSeat::setCard");
-    setChangeMark();
+    changeHand(cards,
+               [=](CCardsSet& hand) { replaceSeatCard(hand, index, code, "CBaseSeat::setCard"); });
 }
 
 void CBaseSeat::clearCards()
@@ -308,26 +305,24 @@ void CBaseSeat::clearCards()
 
 void CBaseSeat::addSecondCard(int code)
 {
-    secondCards.addCards({code});
-    setChangeMark();
+    changeHand(secondCards, [code](CCardsSet& hand) { hand.addCards({code}); });
 }
 
 void CBaseSeat::removeSecondCard(std::size_t index)
 {
-    secondCards.removeCard(index);
-    setChangeMark();
+    changeHand(secondCards, [index](CCardsSet& hand) { hand.removeCard(index); });
 }
 
 void CBaseSeat::setSecondCards(const CCardsSet& set)
 {
-    secondCards = set;
-    setChangeMark();
+    changeHand(secondCards, [&set](CCardsSet& hand) { hand = set; });
 }
 
 void CBaseSeat::setSecondCard(std::size_t index, int code)
 {
-    replaceSeatCard(secondCards, index, code, "CBaseSeat::setSecondCard");
-    setChangeMark();
+    changeHand(secondCards, [=](CCardsSet& hand) {
+        replaceSeatCard(hand, index, code, "CBaseSeat::setSecondCard");
+    });
 }
 
 bool CBaseSeat::baseFieldsEqual(const CBaseSeat& other) const

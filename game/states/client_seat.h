@@ -162,6 +162,15 @@ protected:
     void readBaseFields(CSerializeInStream& in);
     // The fields that an empty seat (marker 0) clears.
     void clearBaseForEmpty();
+
+private:
+    // Applies a change to one hand (cards or secondCards) and marks the seat changed; the mark
+    // is skipped when the change throws, so a refused change leaves the seat as it was.
+    template <class Change> void changeHand(CCardsSet& hand, Change&& change)
+    {
+        change(hand);
+        setChangeMark();
+    }
 };
 
 class CClientSeat : public CBaseSeat
