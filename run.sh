@@ -11,6 +11,7 @@ export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
 # Paths inside the tree hash relative to it, so worktrees and clones share cached objects.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BUILD_TESTS=OFF >/dev/null
+# The release preset (CMakePresets.json); -B keeps BUILD_DIR working.
+cmake --preset release -B "$BUILD_DIR" >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 exec "$BUILD_DIR/velmarquist" "$@"

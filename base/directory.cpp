@@ -33,7 +33,7 @@ bool directoryStatIsFolder(const char* path) noexcept
 
 struct CDirIterator::Handle
 {
-    explicit Handle(DIR* dir) noexcept : dir(dir) {}
+    explicit Handle(DIR* opened) noexcept : dir(opened) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() { ::closedir(dir); }

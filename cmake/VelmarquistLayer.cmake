@@ -11,14 +11,21 @@
 # Creates the static library vq_<name> and, when tests exist, vq_<name>_tests,
 # whose cases carry the CTest label <name>.
 
-set(VQ_WARNINGS -Wall -Wextra)
+# Every library, test program, benchmark and fuzz target links vq_build_settings PRIVATE
+# (through vq_apply_settings): one warning set and one set of Qt defines for the whole tree.
+add_library(vq_build_settings INTERFACE)
+target_compile_options(vq_build_settings INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor)
+if(VQ_WERROR)
+  target_compile_options(vq_build_settings INTERFACE -Werror)
+endif()
+# Qt's lower-case keyword macros (signals, slots, emit) would rewrite ordinary names such as
+# a combination's slots(): Qt code uses Q_SIGNALS, Q_SLOTS and Q_EMIT. Texts become QStrings
+# only through an explicit encoding (QStringLiteral, QLatin1String, QString::fromUtf8).
+target_compile_definitions(vq_build_settings INTERFACE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII)
 
 function(vq_apply_settings target)
-  target_compile_options(${target} PRIVATE ${VQ_WARNINGS})
+  target_link_libraries(${target} PRIVATE vq_build_settings)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  # Qt's lower-case keyword macros (signals, slots, emit) would rewrite ordinary names such as
-  # a combination's slots(): Qt code uses Q_SIGNALS, Q_SLOTS and Q_EMIT.
-  target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
   if(VQ_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
@@ -60,9 +67,9 @@ function(vq_add_layer name)
       set(test_main vq_testsupport)
     endif()
     target_link_libraries(${tests} PRIVATE ${lib} ${test_main} GTest::gtest GTest::gmock)
-    if(L_PCH)
-      target_precompile_headers(${tests} REUSE_FROM ${lib})
-    endif()
+    # GoogleTest (and Qt for the Qt test programs) is parsed once, in the test main's
+    # precompiled header, rather than once per test file.
+    target_precompile_headers(${tests} REUSE_FROM ${test_main})
     # One CTest test per layer program: starting a sanitized process per case would cost
     # more than the cases themselves. Narrow a run with GTEST_FILTER=Suite.* ./test.sh -L <layer>.
     add_test(NAME ${tests} COMMAND ${tests})

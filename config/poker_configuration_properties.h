@@ -38,7 +38,7 @@
     VALUE(bool, checkBonusCodeToHideRealMoney, false, VQ_KEEP)                                     \
     /* The lobby server's certificate is verified unless a build turns this off. */                \
     VALUE(bool, checkServerCertificate, true, VQ_KEEP)                                             \
-    VALUE(QString, clientSkinKey, {}, "velmarquist")                                               \
+    VALUE(QString, clientSkinKey, {}, QStringLiteral("velmarquist"))                               \
     VALUE(QList<int>, clubGameAllowedPlayTimeSeconds, VQ_CLUB_PLAY_TIME_SECONDS, VQ_KEEP)          \
     VALUE(QList<int>, clubGameExtendPlayTimeSeconds, VQ_CLUB_PLAY_TIME_SECONDS, VQ_KEEP)           \
     VALUE(QList<int>, clubTableAllowedBuyInsInBb,                                                  \
@@ -176,7 +176,7 @@
     VALUE(bool, useTournamentSummarizedBuyInDisplay, false, VQ_KEEP)                               \
     VALUE(bool, useTournamentSummarizedPrizePoolDisplay, false, true)                              \
     VALUE(bool, showMixedInHoldemOmahaLists, false, VQ_KEEP)                                       \
-    VALUE(QString, webApiClientId, {}, "velmarquist")                                              \
+    VALUE(QString, webApiClientId, {}, QStringLiteral("velmarquist"))                              \
     VALUE(bool, useExternalLogin, false, VQ_KEEP)                                                  \
     VALUE(bool, useOTPLogin, false, VQ_KEEP)                                                       \
     OBJECT(CPokerGamesConfiguration, gamesConfiguration)                                           \

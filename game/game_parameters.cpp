@@ -334,20 +334,19 @@ const std::vector<int>& CGameParameters::chineseGameTypes()
 
 // --- CGameParameters ----------------------------------------------------------------------------
 
-CGameParameters::CGameParameters(int gameType) : CGameParameters(gameType, kPotTypeFixedLimit) {}
+CGameParameters::CGameParameters(int game) : CGameParameters(game, kPotTypeFixedLimit) {}
 
-CGameParameters::CGameParameters(int gameType, int potType)
-    : CGameParameters(gameType, potType, 100, 200, 0, -1.0)
+CGameParameters::CGameParameters(int game, int pot) : CGameParameters(game, pot, 100, 200, 0, -1.0)
 {}
 
-CGameParameters::CGameParameters(int gameType, int potType, std::int64_t stake)
-    : CGameParameters(gameType, potType, stake, 2 * stake, 0, -1.0)
+CGameParameters::CGameParameters(int game, int pot, std::int64_t stake)
+    : CGameParameters(game, pot, stake, 2 * stake, 0, -1.0)
 {}
 
-CGameParameters::CGameParameters(int gameType, int potType, std::int64_t lowStake,
-                                 std::int64_t highStake, std::int64_t ante, double bringInFactor)
+CGameParameters::CGameParameters(int game, int pot, std::int64_t lowStake, std::int64_t highStake,
+                                 std::int64_t anteStake, double bringInFactor)
 {
-    setGame(gameType, potType, lowStake, highStake, ante, bringInFactor);
+    setGame(game, pot, lowStake, highStake, anteStake, bringInFactor);
 }
 
 void CGameParameters::setGame(int newGameType, int newPotType, std::int64_t lowStake,

@@ -134,7 +134,9 @@ public:
     virtual std::shared_ptr<CMessage> createMessage(int typeId) const = 0;
 
 protected:
-    ~IMessageCreator() = default;
+    // Virtual so that every creator's destructor is too (-Wnon-virtual-dtor); creators are
+    // never deleted through this interface.
+    virtual ~IMessageCreator() = default;
 };
 
 // The creator that nested-message fields read through. The catalogue installs itself once

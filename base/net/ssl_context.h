@@ -29,10 +29,8 @@ class ISocket;
 struct CPeerCertificateInfo
 {
     CPeerCertificateInfo() = default;
-    CPeerCertificateInfo(bool hasCertificate, bool isVerified, bool isExpired,
-                         const CStringUtf8& commonName)
-        : hasCertificate(hasCertificate), isVerified(isVerified), isExpired(isExpired),
-          commonName(commonName)
+    CPeerCertificateInfo(bool presented, bool verified, bool expired, const CStringUtf8& subject)
+        : hasCertificate(presented), isVerified(verified), isExpired(expired), commonName(subject)
     {}
 
     bool hasCertificate = false; // the peer presented a certificate

@@ -208,10 +208,12 @@ TEST_F(PokerConfigurationTest, SliderButtonsAsMaps)
 {
     const QVariantList defaults = config.property("buyInSliderButtonsWithBlinds").toList();
     ASSERT_EQ(defaults.size(), 5);
-    EXPECT_EQ(defaults[1].toMap().value("type").toString(), QStringLiteral("BigBlind"));
-    EXPECT_EQ(defaults[1].toMap().value("value").toDouble(), 50.0);
+    EXPECT_EQ(defaults[1].toMap().value(QStringLiteral("type")).toString(),
+              QStringLiteral("BigBlind"));
+    EXPECT_EQ(defaults[1].toMap().value(QStringLiteral("value")).toDouble(), 50.0);
 
-    const QVariantList half = sliderList({{{"type", "Percent"}, {"value", 0.5}}});
+    const QVariantList half = sliderList(
+        {{{QStringLiteral("type"), QStringLiteral("Percent")}, {QStringLiteral("value"), 0.5}}});
     EXPECT_TRUE(config.setProperty("buyInSliderButtons", half));
     ASSERT_EQ(config.buyInSliderButtons.size(), 1u);
     EXPECT_EQ(config.buyInSliderButtons[0], (BuyInSliderButton{BuyInSliderButton::Percent, 0.5}));
@@ -226,12 +228,16 @@ TEST_F(PokerConfigurationTest, SliderButtonsAsMaps)
         const char* error;
     };
     const SBad cases[] = {
-        {sliderList({{{"type", "Min"}, {"value", 0}}, {{"type", "percent"}, {"value", 0.5}}}),
+        {sliderList(
+             {{{QStringLiteral("type"), QStringLiteral("Min")}, {QStringLiteral("value"), 0}},
+              {{QStringLiteral("type"), QStringLiteral("percent")},
+               {QStringLiteral("value"), 0.5}}}),
          "Invalid object is passed to buyInSliderButtons property. Wrong type value percent"},
-        {sliderList({{{"type", "Min"}}}),
+        {sliderList({{{QStringLiteral("type"), QStringLiteral("Min")}}}),
          "Invalid object is passed to buyInSliderButtons property. The object must have fields: "
          "type (string) and value (double)"},
-        {sliderList({{{"type", "Max"}, {"value", "many"}}}),
+        {sliderList({{{QStringLiteral("type"), QStringLiteral("Max")},
+                      {QStringLiteral("value"), QStringLiteral("many")}}}),
          "Invalid object is passed to buyInSliderButtons property. Can't convert many to double"},
         {QVariantList{QVariant(5)},
          "Invalid object is passed to buyInSliderButtons property. The object must have fields: "

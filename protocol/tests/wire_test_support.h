@@ -58,7 +58,7 @@ public:
     static constexpr std::uint32_t kExtraSince = 246;
 
     CTestPoint() = default;
-    CTestPoint(int x, const char* label, int extra = 7) : x(x), label(label), extra(extra) {}
+    CTestPoint(int px, const char* text, int more = 7) : x(px), label(text), extra(more) {}
 
     using ISerializable::read;
     void write(CSerializeOutStream& out) const override
@@ -129,7 +129,7 @@ public:
 class CPrizeConfig : public ISerializable
 {
 public:
-    explicit CPrizeConfig(int places) : places(places) {}
+    explicit CPrizeConfig(int count) : places(count) {}
 
     using ISerializable::read;
     void write(CSerializeOutStream& out) const override { CSerializer<int>::write(out, places); }

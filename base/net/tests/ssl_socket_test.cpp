@@ -440,8 +440,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TlsPeerCase{"expired", "localhost", X509_V_ERR_CERT_HAS_EXPIRED},
                       TlsPeerCase{"self-signed", "localhost",
                                   X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT}),
-    [](const ::testing::TestParamInfo<TlsPeerCase>& info) {
-        std::string name = std::string(info.param.certificate) + "_" + info.param.host;
+    [](const ::testing::TestParamInfo<TlsPeerCase>& peer) {
+        std::string name = std::string(peer.param.certificate) + "_" + peer.param.host;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) {
                 ch = '_';

@@ -44,13 +44,13 @@ protected:
     {
         setUrlWaitCursorMilliseconds(20);
         for (const char* scheme : kSchemes) {
-            QDesktopServices::setUrlHandler(scheme, &recorder, "handleUrl");
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "handleUrl");
         }
     }
     void TearDown() override
     {
         for (const char* scheme : kSchemes) {
-            QDesktopServices::unsetUrlHandler(scheme);
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
         }
         waitForCursorRestored();
         setUrlWaitCursorMilliseconds(1000);
@@ -75,13 +75,13 @@ TEST_F(DesktopUrlTest, WebAndMailLinksReachTheDesktop)
 {
     EXPECT_TRUE(openUrlInBrowser("https://example.com/cashier?x=1"));
     ASSERT_EQ(recorder.urls.size(), 1u);
-    EXPECT_EQ(recorder.urls[0], QUrl("https://example.com/cashier?x=1"));
+    EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://example.com/cashier?x=1")));
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     // The wait cursor goes away by itself, the event loop running meanwhile.
     EXPECT_TRUE(waitForCursorRestored());
 
-    EXPECT_TRUE(openUrlWithWaitCursor(QUrl("mailto:support@example.com")));
+    EXPECT_TRUE(openUrlWithWaitCursor(QUrl(QStringLiteral("mailto:support@example.com"))));
     EXPECT_TRUE(waitForCursorRestored());
     EXPECT_TRUE(openUrlInBrowser("http://example.com"));
     EXPECT_EQ(recorder.urls.size(), 3u);

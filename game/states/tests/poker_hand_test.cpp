@@ -4,9 +4,14 @@
 // rows and points paid between seats. Every step is checked before, during and after its
 // animation and against the step built by re-applying every earlier event.
 
+#include "base/exceptions.h"
+#include "game/states/rummy_client_game_state.h"
 #include "game/states/tests/hand_stepping_support.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <typeinfo>
 
 namespace Poker::statetest {
 namespace {
