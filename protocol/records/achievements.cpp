@@ -21,7 +21,7 @@ using StatMoney = history_forms::CMoney;
 
 // --- CPlayerAchievement --------------------------------------------------------------------
 
-const auto& CPlayerAchievement::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerAchievement>()
 {
     using C = CPlayerAchievement;
     static const auto fields =
@@ -30,25 +30,7 @@ const auto& CPlayerAchievement::wireFields()
     return fields;
 }
 
-void CPlayerAchievement::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerAchievement::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerAchievement::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerAchievement::operator==(const CPlayerAchievement& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerAchievement>;
 
 CStringUtf8 CPlayerAchievement::toString(std::uint32_t /*version*/) const
 {
@@ -59,7 +41,7 @@ CStringUtf8 CPlayerAchievement::toString(std::uint32_t /*version*/) const
 
 // --- CInterserverAchievement ---------------------------------------------------------------
 
-const auto& CInterserverAchievement::wireFields()
+template <> const auto& wire::fieldsOf<CInterserverAchievement>()
 {
     using C = CInterserverAchievement;
     static const auto fields =
@@ -69,25 +51,7 @@ const auto& CInterserverAchievement::wireFields()
     return fields;
 }
 
-void CInterserverAchievement::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CInterserverAchievement::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CInterserverAchievement::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CInterserverAchievement::operator==(const CInterserverAchievement& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CInterserverAchievement>;
 
 CStringUtf8 CInterserverAchievement::toString(std::uint32_t /*version*/) const
 {
@@ -203,7 +167,7 @@ CPlayerOptionInfo::CPlayerOptionInfo(const CStringUtf8& key_, const CStringUtf8&
     : key(key_), value(value_)
 {}
 
-const auto& CPlayerOptionInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerOptionInfo>()
 {
     using C = CPlayerOptionInfo;
     static const auto fields =
@@ -211,25 +175,7 @@ const auto& CPlayerOptionInfo::wireFields()
     return fields;
 }
 
-void CPlayerOptionInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerOptionInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerOptionInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerOptionInfo::operator==(const CPlayerOptionInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerOptionInfo>;
 
 CStringUtf8 CPlayerOptionInfo::toString(std::uint32_t /*version*/) const
 {
@@ -240,7 +186,7 @@ CStringUtf8 CPlayerOptionInfo::toString(std::uint32_t /*version*/) const
 
 // --- CLobbyStatDetail ----------------------------------------------------------------------
 
-const auto& CLobbyStatDetail::wireFields()
+template <> const auto& wire::fieldsOf<CLobbyStatDetail>()
 {
     using C = CLobbyStatDetail;
     static const auto fields =
@@ -250,25 +196,7 @@ const auto& CLobbyStatDetail::wireFields()
     return fields;
 }
 
-void CLobbyStatDetail::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CLobbyStatDetail::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CLobbyStatDetail::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CLobbyStatDetail::operator==(const CLobbyStatDetail& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CLobbyStatDetail>;
 
 CStringUtf8 CLobbyStatDetail::fieldsToString(std::uint32_t /*version*/) const
 {

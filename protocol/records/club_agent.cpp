@@ -5,7 +5,7 @@
 
 namespace Poker {
 
-const auto& CClubPlayerOfAgentInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubPlayerOfAgentInfo>()
 {
     using R = CClubPlayerOfAgentInfo;
     static const auto fields = std::make_tuple(
@@ -37,39 +37,26 @@ const auto& CClubPlayerOfAgentInfo::wireFields()
         wire::field<wire::Money>(&R::lastWeekTrnClubResult),
         wire::field<wire::Money>(&R::lastWeekTrnClubFee),
         wire::field<wire::Text>(&R::lastWeekCheckStamp), wire::field<wire::Money>(&R::sumOnTable),
-        wire::gated<wire::Money>(wire::atLeast(kTournamentSumFromVersion), &R::sumInTournament, 0),
-        wire::gated<wire::Text>(wire::atLeast(kLoginFromVersion), &R::lastLogin, nullDateTime()),
-        wire::gated<wire::Uint>(wire::atLeast(kLoginFromVersion), &R::lastLoginSessionId, 0u),
-        wire::gated<wire::Text>(wire::atLeast(kLoginFromVersion), &R::lastActivity, nullDateTime()),
-        wire::gated<wire::Money>(wire::atLeast(kOnTableWeeksFromVersion), &R::weekSumOnTable, 0),
-        wire::gated<wire::Money>(wire::atLeast(kOnTableWeeksFromVersion), &R::lastWeekSumOnTable,
-                                 0));
+        wire::gated<wire::Money>(wire::atLeast(CClubPlayerOfAgentInfo::kTournamentSumFromVersion),
+                                 &R::sumInTournament, 0),
+        wire::gated<wire::Text>(wire::atLeast(CClubPlayerOfAgentInfo::kLoginFromVersion),
+                                &R::lastLogin, nullDateTime()),
+        wire::gated<wire::Uint>(wire::atLeast(CClubPlayerOfAgentInfo::kLoginFromVersion),
+                                &R::lastLoginSessionId, 0u),
+        wire::gated<wire::Text>(wire::atLeast(CClubPlayerOfAgentInfo::kLoginFromVersion),
+                                &R::lastActivity, nullDateTime()),
+        wire::gated<wire::Money>(wire::atLeast(CClubPlayerOfAgentInfo::kOnTableWeeksFromVersion),
+                                 &R::weekSumOnTable, 0),
+        wire::gated<wire::Money>(wire::atLeast(CClubPlayerOfAgentInfo::kOnTableWeeksFromVersion),
+                                 &R::lastWeekSumOnTable, 0));
     return fields;
 }
+
+template class wire::CWireRecord<CClubPlayerOfAgentInfo>;
 
 CClubPlayerOfAgentInfo::CClubPlayerOfAgentInfo()
     : weekCheckStamp(nullDateTime()), lastWeekCheckStamp(nullDateTime())
 {}
-
-bool CClubPlayerOfAgentInfo::operator==(const CClubPlayerOfAgentInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CClubPlayerOfAgentInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubPlayerOfAgentInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubPlayerOfAgentInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
 
 orv::base::CStringUtf8 CClubPlayerOfAgentInfo::toString(std::uint32_t) const
 {

@@ -25,7 +25,7 @@ CStringUtf8 clubFinanceTransactionKey(int transactionType)
 
 // --- CClubFinancialHistoryInfo -------------------------------------------------------------
 
-const auto& CClubFinancialHistoryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubFinancialHistoryInfo>()
 {
     using C = CClubFinancialHistoryInfo;
     static const auto fields = std::make_tuple(
@@ -50,25 +50,7 @@ const auto& CClubFinancialHistoryInfo::wireFields()
     return fields;
 }
 
-void CClubFinancialHistoryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubFinancialHistoryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubFinancialHistoryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubFinancialHistoryInfo::operator==(const CClubFinancialHistoryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubFinancialHistoryInfo>;
 
 CStringUtf8 CClubFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
 {
@@ -90,7 +72,7 @@ CStringUtf8 CClubFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
 
 // --- CClubUnionFinancialHistoryInfo --------------------------------------------------------
 
-const auto& CClubUnionFinancialHistoryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubUnionFinancialHistoryInfo>()
 {
     using C = CClubUnionFinancialHistoryInfo;
     static const auto fields = std::make_tuple(
@@ -106,25 +88,7 @@ const auto& CClubUnionFinancialHistoryInfo::wireFields()
     return fields;
 }
 
-void CClubUnionFinancialHistoryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubUnionFinancialHistoryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubUnionFinancialHistoryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubUnionFinancialHistoryInfo::operator==(const CClubUnionFinancialHistoryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubUnionFinancialHistoryInfo>;
 
 CStringUtf8 CClubUnionFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
 {

@@ -19,7 +19,7 @@ using MemberCount = CAsSerializer<unsigned long, unsigned int>;
 
 // --- CClubMemberInfo -----------------------------------------------------------------------
 
-const auto& CClubMemberInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubMemberInfo>()
 {
     using C = CClubMemberInfo;
     static const auto fields = std::make_tuple(
@@ -34,25 +34,7 @@ const auto& CClubMemberInfo::wireFields()
     return fields;
 }
 
-void CClubMemberInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubMemberInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubMemberInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubMemberInfo::operator==(const CClubMemberInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubMemberInfo>;
 
 CStringUtf8 CClubMemberInfo::toString(std::uint32_t version) const
 {
@@ -74,7 +56,7 @@ CStringUtf8 CClubMemberInfo::toString(std::uint32_t version) const
 
 // --- CClubMembershipInviteInfo -------------------------------------------------------------
 
-const auto& CClubMembershipInviteInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubMembershipInviteInfo>()
 {
     using C = CClubMembershipInviteInfo;
     static const auto fields = std::make_tuple(
@@ -86,25 +68,7 @@ const auto& CClubMembershipInviteInfo::wireFields()
     return fields;
 }
 
-void CClubMembershipInviteInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubMembershipInviteInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubMembershipInviteInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubMembershipInviteInfo::operator==(const CClubMembershipInviteInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubMembershipInviteInfo>;
 
 CStringUtf8 CClubMembershipInviteInfo::toString(std::uint32_t /*version*/) const
 {
@@ -118,7 +82,7 @@ CStringUtf8 CClubMembershipInviteInfo::toString(std::uint32_t /*version*/) const
 
 // --- CClubMembershipRequestInfo ------------------------------------------------------------
 
-const auto& CClubMembershipRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubMembershipRequestInfo>()
 {
     using C = CClubMembershipRequestInfo;
     static const auto fields = std::make_tuple(
@@ -132,25 +96,7 @@ const auto& CClubMembershipRequestInfo::wireFields()
     return fields;
 }
 
-void CClubMembershipRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubMembershipRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubMembershipRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubMembershipRequestInfo::operator==(const CClubMembershipRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubMembershipRequestInfo>;
 
 CStringUtf8 CClubMembershipRequestInfo::toString(std::uint32_t /*version*/) const
 {
@@ -167,7 +113,7 @@ CStringUtf8 CClubMembershipRequestInfo::toString(std::uint32_t /*version*/) cons
 
 // --- CClubTableParticipationRequestInfo ----------------------------------------------------
 
-const auto& CClubTableParticipationRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubTableParticipationRequestInfo>()
 {
     using C = CClubTableParticipationRequestInfo;
     static const auto fields = std::make_tuple(
@@ -179,26 +125,7 @@ const auto& CClubTableParticipationRequestInfo::wireFields()
     return fields;
 }
 
-void CClubTableParticipationRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubTableParticipationRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubTableParticipationRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubTableParticipationRequestInfo::operator==(
-    const CClubTableParticipationRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubTableParticipationRequestInfo>;
 
 CStringUtf8 CClubTableParticipationRequestInfo::toString(std::uint32_t /*version*/) const
 {
@@ -213,7 +140,7 @@ CStringUtf8 CClubTableParticipationRequestInfo::toString(std::uint32_t /*version
 
 // --- CClubTournamentRegistrationRequestInfo ------------------------------------------------
 
-const auto& CClubTournamentRegistrationRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubTournamentRegistrationRequestInfo>()
 {
     using C = CClubTournamentRegistrationRequestInfo;
     static const auto fields = std::make_tuple(
@@ -227,26 +154,7 @@ const auto& CClubTournamentRegistrationRequestInfo::wireFields()
     return fields;
 }
 
-void CClubTournamentRegistrationRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubTournamentRegistrationRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubTournamentRegistrationRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubTournamentRegistrationRequestInfo::operator==(
-    const CClubTournamentRegistrationRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubTournamentRegistrationRequestInfo>;
 
 CStringUtf8 CClubTournamentRegistrationRequestInfo::toString(std::uint32_t /*version*/) const
 {

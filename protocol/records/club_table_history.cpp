@@ -31,7 +31,7 @@ CStringUtf8 clubTablePotTypeKey(int potType)
 
 // --- CClubPlayerHistoryInfoForTable --------------------------------------------------------
 
-const auto& CClubPlayerHistoryInfoForTable::wireFields()
+template <> const auto& wire::fieldsOf<CClubPlayerHistoryInfoForTable>()
 {
     using C = CClubPlayerHistoryInfoForTable;
     static const auto fields = std::make_tuple(
@@ -46,25 +46,7 @@ const auto& CClubPlayerHistoryInfoForTable::wireFields()
     return fields;
 }
 
-void CClubPlayerHistoryInfoForTable::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubPlayerHistoryInfoForTable::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubPlayerHistoryInfoForTable::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubPlayerHistoryInfoForTable::operator==(const CClubPlayerHistoryInfoForTable& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubPlayerHistoryInfoForTable>;
 
 CStringUtf8 CClubPlayerHistoryInfoForTable::toString(std::uint32_t /*version*/) const
 {
@@ -81,7 +63,7 @@ CStringUtf8 CClubPlayerHistoryInfoForTable::toString(std::uint32_t /*version*/) 
 
 // --- CClubOwnerHistoryPlayerInfoForTable ---------------------------------------------------
 
-const auto& CClubOwnerHistoryPlayerInfoForTable::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryPlayerInfoForTable>()
 {
     using C = CClubOwnerHistoryPlayerInfoForTable;
     static const auto fields = std::make_tuple(
@@ -96,26 +78,7 @@ const auto& CClubOwnerHistoryPlayerInfoForTable::wireFields()
     return fields;
 }
 
-void CClubOwnerHistoryPlayerInfoForTable::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryPlayerInfoForTable::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryPlayerInfoForTable::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryPlayerInfoForTable::operator==(
-    const CClubOwnerHistoryPlayerInfoForTable& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTable>;
 
 CStringUtf8 CClubOwnerHistoryPlayerInfoForTable::toString(std::uint32_t version) const
 {
@@ -135,7 +98,7 @@ CStringUtf8 CClubOwnerHistoryPlayerInfoForTable::toString(std::uint32_t version)
 
 // --- CClubOwnerHistoryInfoForTable ---------------------------------------------------------
 
-const auto& CClubOwnerHistoryInfoForTable::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryInfoForTable>()
 {
     using C = CClubOwnerHistoryInfoForTable;
     static const auto fields = std::make_tuple(
@@ -154,25 +117,7 @@ const auto& CClubOwnerHistoryInfoForTable::wireFields()
     return fields;
 }
 
-void CClubOwnerHistoryInfoForTable::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryInfoForTable::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryInfoForTable::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryInfoForTable::operator==(const CClubOwnerHistoryInfoForTable& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryInfoForTable>;
 
 CStringUtf8 CClubOwnerHistoryInfoForTable::toString(std::uint32_t version) const
 {

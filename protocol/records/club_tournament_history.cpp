@@ -26,7 +26,7 @@ CStringUtf8 clubTourConverterKey(EValueTextConverterId converter, int value)
 
 // --- CClubPlayerHistoryInfoForTournament ---------------------------------------------------
 
-const auto& CClubPlayerHistoryInfoForTournament::wireFields()
+template <> const auto& wire::fieldsOf<CClubPlayerHistoryInfoForTournament>()
 {
     using C = CClubPlayerHistoryInfoForTournament;
     static const auto fields = std::make_tuple(
@@ -48,26 +48,7 @@ const auto& CClubPlayerHistoryInfoForTournament::wireFields()
     return fields;
 }
 
-void CClubPlayerHistoryInfoForTournament::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubPlayerHistoryInfoForTournament::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubPlayerHistoryInfoForTournament::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubPlayerHistoryInfoForTournament::operator==(
-    const CClubPlayerHistoryInfoForTournament& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubPlayerHistoryInfoForTournament>;
 
 CStringUtf8 CClubPlayerHistoryInfoForTournament::toString(std::uint32_t /*version*/) const
 {
@@ -91,7 +72,7 @@ CStringUtf8 CClubPlayerHistoryInfoForTournament::toString(std::uint32_t /*versio
 
 // --- CClubOwnerHistoryPlayerInfoForTournament ----------------------------------------------
 
-const auto& CClubOwnerHistoryPlayerInfoForTournament::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryPlayerInfoForTournament>()
 {
     using C = CClubOwnerHistoryPlayerInfoForTournament;
     static const auto fields = std::make_tuple(
@@ -113,26 +94,7 @@ const auto& CClubOwnerHistoryPlayerInfoForTournament::wireFields()
     return fields;
 }
 
-void CClubOwnerHistoryPlayerInfoForTournament::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryPlayerInfoForTournament::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryPlayerInfoForTournament::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryPlayerInfoForTournament::operator==(
-    const CClubOwnerHistoryPlayerInfoForTournament& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTournament>;
 
 CStringUtf8 CClubOwnerHistoryPlayerInfoForTournament::toString(std::uint32_t /*version*/) const
 {
@@ -154,7 +116,7 @@ CStringUtf8 CClubOwnerHistoryPlayerInfoForTournament::toString(std::uint32_t /*v
 
 // --- CClubOwnerHistoryInfoForTournament ----------------------------------------------------
 
-const auto& CClubOwnerHistoryInfoForTournament::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryInfoForTournament>()
 {
     using C = CClubOwnerHistoryInfoForTournament;
     static const auto fields = std::make_tuple(
@@ -178,26 +140,7 @@ const auto& CClubOwnerHistoryInfoForTournament::wireFields()
     return fields;
 }
 
-void CClubOwnerHistoryInfoForTournament::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryInfoForTournament::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryInfoForTournament::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryInfoForTournament::operator==(
-    const CClubOwnerHistoryInfoForTournament& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryInfoForTournament>;
 
 CStringUtf8 CClubOwnerHistoryInfoForTournament::toString(std::uint32_t version) const
 {

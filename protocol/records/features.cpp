@@ -21,7 +21,7 @@ using FeatureBool = CSerializer<bool>;
 
 CPlayerFeatureInfo::CPlayerFeatureInfo() : exp(nullDateTime()) {}
 
-const auto& CPlayerFeatureInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerFeatureInfo>()
 {
     using C = CPlayerFeatureInfo;
     static const auto fields =
@@ -32,25 +32,7 @@ const auto& CPlayerFeatureInfo::wireFields()
     return fields;
 }
 
-void CPlayerFeatureInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerFeatureInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerFeatureInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerFeatureInfo::operator==(const CPlayerFeatureInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerFeatureInfo>;
 
 CStringUtf8 CPlayerFeatureInfo::fieldsToString() const
 {
@@ -72,7 +54,7 @@ CStringUtf8 CPlayerFeatureInfo::toString(std::uint32_t /*version*/) const
 
 CClubFeatureInfo::CClubFeatureInfo() : exp(nullDateTime()) {}
 
-const auto& CClubFeatureInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubFeatureInfo>()
 {
     using C = CClubFeatureInfo;
     static const auto fields =
@@ -84,25 +66,7 @@ const auto& CClubFeatureInfo::wireFields()
     return fields;
 }
 
-void CClubFeatureInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubFeatureInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubFeatureInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubFeatureInfo::operator==(const CClubFeatureInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubFeatureInfo>;
 
 CStringUtf8 CClubFeatureInfo::fieldsToString() const
 {

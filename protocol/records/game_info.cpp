@@ -70,7 +70,7 @@ struct CGameParticipationListOps
 
 // --- CGameInfo -----------------------------------------------------------------------------
 
-const auto& CGameInfo::wireFields()
+template <> const auto& wire::fieldsOf<CGameInfo>()
 {
     using C = CGameInfo;
     static const auto fields = std::make_tuple(
@@ -93,25 +93,12 @@ const auto& CGameInfo::wireFields()
     return fields;
 }
 
-void CGameInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CGameInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CGameInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CGameInfo>;
 
 bool CGameInfo::operator==(const CGameInfo& other) const
 {
     return localAmount1 == other.localAmount1 && localAmount2 == other.localAmount2 &&
-           wire::fieldsEqual(*this, other, wireFields());
+           wire::fieldsEqual(*this, other, wire::fieldsOf<CGameInfo>());
 }
 
 CStringUtf8 CGameInfo::toString(std::uint32_t /*version*/) const
@@ -131,7 +118,7 @@ CStringUtf8 CGameInfo::toString(std::uint32_t /*version*/) const
 
 // --- CGameDoneCallbackParticipation --------------------------------------------------------
 
-const auto& CGameDoneCallbackParticipation::wireFields()
+template <> const auto& wire::fieldsOf<CGameDoneCallbackParticipation>()
 {
     using C = CGameDoneCallbackParticipation;
     static const auto fields = std::make_tuple(
@@ -158,25 +145,7 @@ const auto& CGameDoneCallbackParticipation::wireFields()
     return fields;
 }
 
-void CGameDoneCallbackParticipation::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CGameDoneCallbackParticipation::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CGameDoneCallbackParticipation::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CGameDoneCallbackParticipation::operator==(const CGameDoneCallbackParticipation& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CGameDoneCallbackParticipation>;
 
 CStringUtf8 CGameDoneCallbackParticipation::toString(std::uint32_t /*version*/) const
 {
@@ -201,7 +170,7 @@ CStringUtf8 CGameDoneCallbackParticipation::toString(std::uint32_t /*version*/) 
 
 // --- CGameDoneCallback ---------------------------------------------------------------------
 
-const auto& CGameDoneCallback::wireFields()
+template <> const auto& wire::fieldsOf<CGameDoneCallback>()
 {
     using C = CGameDoneCallback;
     static const auto fields = std::make_tuple(
@@ -223,25 +192,7 @@ const auto& CGameDoneCallback::wireFields()
     return fields;
 }
 
-void CGameDoneCallback::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CGameDoneCallback::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CGameDoneCallback::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CGameDoneCallback::operator==(const CGameDoneCallback& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CGameDoneCallback>;
 
 CStringUtf8 CGameDoneCallback::toString(std::uint32_t version) const
 {

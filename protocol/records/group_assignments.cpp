@@ -20,7 +20,7 @@ using JackpotText = CSerializer<CStringUtf8>;
 
 // --- CPlayerGroupAssignment ----------------------------------------------------------------
 
-const auto& CPlayerGroupAssignment::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerGroupAssignment>()
 {
     using C = CPlayerGroupAssignment;
     static const auto fields = std::make_tuple(
@@ -29,25 +29,7 @@ const auto& CPlayerGroupAssignment::wireFields()
     return fields;
 }
 
-void CPlayerGroupAssignment::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerGroupAssignment::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerGroupAssignment::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerGroupAssignment::operator==(const CPlayerGroupAssignment& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerGroupAssignment>;
 
 CStringUtf8 CPlayerGroupAssignment::fieldsToString(std::uint32_t /*version*/) const
 {
@@ -66,7 +48,7 @@ CStringUtf8 CPlayerGroupAssignment::toString(std::uint32_t version) const
 
 // --- CPersonalJackpot ----------------------------------------------------------------------
 
-const auto& CPersonalJackpot::wireFields()
+template <> const auto& wire::fieldsOf<CPersonalJackpot>()
 {
     using C = CPersonalJackpot;
     static const auto fields = std::make_tuple(
@@ -81,25 +63,7 @@ const auto& CPersonalJackpot::wireFields()
     return fields;
 }
 
-void CPersonalJackpot::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPersonalJackpot::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPersonalJackpot::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPersonalJackpot::operator==(const CPersonalJackpot& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPersonalJackpot>;
 
 CStringUtf8 CPersonalJackpot::toString(std::uint32_t /*version*/) const
 {

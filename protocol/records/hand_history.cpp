@@ -21,7 +21,7 @@ using HistoryMoney = history_forms::CMoney;
 
 // --- CHandHistoryRec -----------------------------------------------------------------------
 
-const auto& CHandHistoryRec::wireFields()
+template <> const auto& wire::fieldsOf<CHandHistoryRec>()
 {
     using C = CHandHistoryRec;
     static const auto fields = std::make_tuple(
@@ -43,25 +43,7 @@ const auto& CHandHistoryRec::wireFields()
     return fields;
 }
 
-void CHandHistoryRec::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CHandHistoryRec::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CHandHistoryRec::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CHandHistoryRec::operator==(const CHandHistoryRec& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CHandHistoryRec>;
 
 CStringUtf8 CHandHistoryRec::toString(std::uint32_t version) const
 {
@@ -92,7 +74,7 @@ CStringUtf8 CHandHistoryRec::toString(std::uint32_t version) const
 
 // --- CTransHistoryRec ----------------------------------------------------------------------
 
-const auto& CTransHistoryRec::wireFields()
+template <> const auto& wire::fieldsOf<CTransHistoryRec>()
 {
     using C = CTransHistoryRec;
     static const auto fields = std::make_tuple(
@@ -104,25 +86,7 @@ const auto& CTransHistoryRec::wireFields()
     return fields;
 }
 
-void CTransHistoryRec::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTransHistoryRec::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTransHistoryRec::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CTransHistoryRec::operator==(const CTransHistoryRec& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CTransHistoryRec>;
 
 CStringUtf8 CTransHistoryRec::toString(std::uint32_t /*version*/) const
 {

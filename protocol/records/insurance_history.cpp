@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CInsuranceHistoryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CInsuranceHistoryInfo>()
 {
     using R = CInsuranceHistoryInfo;
     static const auto fields = std::make_tuple(
@@ -18,25 +18,7 @@ const auto& CInsuranceHistoryInfo::wireFields()
     return fields;
 }
 
-bool CInsuranceHistoryInfo::operator==(const CInsuranceHistoryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CInsuranceHistoryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CInsuranceHistoryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CInsuranceHistoryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CInsuranceHistoryInfo>;
 
 orv::base::CStringUtf8 CInsuranceHistoryInfo::toString(std::uint32_t) const
 {

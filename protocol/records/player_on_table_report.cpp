@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CPlayerOnTableInfoDataBase::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerOnTableInfoDataBase>()
 {
     using R = CPlayerOnTableInfoDataBase;
     static const auto fields = std::make_tuple(
@@ -24,25 +24,7 @@ const auto& CPlayerOnTableInfoDataBase::wireFields()
     return fields;
 }
 
-bool CPlayerOnTableInfoDataBase::operator==(const CPlayerOnTableInfoDataBase& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CPlayerOnTableInfoDataBase::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerOnTableInfoDataBase::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerOnTableInfoDataBase::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CPlayerOnTableInfoDataBase>;
 
 orv::base::CStringUtf8 CPlayerOnTableInfoDataBase::toString(std::uint32_t) const
 {

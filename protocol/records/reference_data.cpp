@@ -18,7 +18,7 @@ using ReferenceBool = CSerializer<bool>;
 
 // --- CCountryInfo --------------------------------------------------------------------------
 
-const auto& CCountryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CCountryInfo>()
 {
     using C = CCountryInfo;
     static const auto fields = std::make_tuple(
@@ -30,25 +30,7 @@ const auto& CCountryInfo::wireFields()
     return fields;
 }
 
-void CCountryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CCountryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CCountryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CCountryInfo::operator==(const CCountryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CCountryInfo>;
 
 CStringUtf8 CCountryInfo::toString(std::uint32_t /*version*/) const
 {
@@ -63,7 +45,7 @@ CStringUtf8 CCountryInfo::toString(std::uint32_t /*version*/) const
 
 // --- CNameTranslation ----------------------------------------------------------------------
 
-const auto& CNameTranslation::wireFields()
+template <> const auto& wire::fieldsOf<CNameTranslation>()
 {
     using C = CNameTranslation;
     static const auto fields =
@@ -72,25 +54,7 @@ const auto& CNameTranslation::wireFields()
     return fields;
 }
 
-void CNameTranslation::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CNameTranslation::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CNameTranslation::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CNameTranslation::operator==(const CNameTranslation& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CNameTranslation>;
 
 CStringUtf8 CNameTranslation::toString(std::uint32_t /*version*/) const
 {
@@ -101,7 +65,7 @@ CStringUtf8 CNameTranslation::toString(std::uint32_t /*version*/) const
 
 // --- CPlayerLevelInfo ----------------------------------------------------------------------
 
-const auto& CPlayerLevelInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerLevelInfo>()
 {
     using C = CPlayerLevelInfo;
     static const auto fields = std::make_tuple(
@@ -112,25 +76,7 @@ const auto& CPlayerLevelInfo::wireFields()
     return fields;
 }
 
-void CPlayerLevelInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerLevelInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerLevelInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerLevelInfo::operator==(const CPlayerLevelInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerLevelInfo>;
 
 CStringUtf8 CPlayerLevelInfo::toString(std::uint32_t /*version*/) const
 {
@@ -145,7 +91,7 @@ CStringUtf8 CPlayerLevelInfo::toString(std::uint32_t /*version*/) const
 
 // --- CFastMessageInfo ----------------------------------------------------------------------
 
-const auto& CFastMessageInfo::wireFields()
+template <> const auto& wire::fieldsOf<CFastMessageInfo>()
 {
     using C = CFastMessageInfo;
     static const auto fields = std::make_tuple(wire::field<ReferenceVarUInt>(&C::id),
@@ -154,25 +100,7 @@ const auto& CFastMessageInfo::wireFields()
     return fields;
 }
 
-void CFastMessageInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CFastMessageInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CFastMessageInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CFastMessageInfo::operator==(const CFastMessageInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CFastMessageInfo>;
 
 CStringUtf8 CFastMessageInfo::toString(std::uint32_t /*version*/) const
 {

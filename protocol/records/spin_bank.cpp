@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CSpinTournamentBankInfo::wireFields()
+template <> const auto& wire::fieldsOf<CSpinTournamentBankInfo>()
 {
     using R = CSpinTournamentBankInfo;
     static const auto fields = std::make_tuple(
@@ -14,27 +14,9 @@ const auto& CSpinTournamentBankInfo::wireFields()
     return fields;
 }
 
+template class wire::CWireRecord<CSpinTournamentBankInfo>;
+
 CSpinTournamentBankInfo::CSpinTournamentBankInfo() : prizeTable("Default") {}
-
-bool CSpinTournamentBankInfo::operator==(const CSpinTournamentBankInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CSpinTournamentBankInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CSpinTournamentBankInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CSpinTournamentBankInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
 
 orv::base::CStringUtf8 CSpinTournamentBankInfo::toString(std::uint32_t) const
 {

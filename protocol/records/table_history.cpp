@@ -21,7 +21,7 @@ using TableHistoryMoney = history_forms::CMoney;
 
 // --- CPlayerInfoForTableHistory ------------------------------------------------------------
 
-const auto& CPlayerInfoForTableHistory::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerInfoForTableHistory>()
 {
     using C = CPlayerInfoForTableHistory;
     static const auto fields = std::make_tuple(
@@ -42,25 +42,7 @@ const auto& CPlayerInfoForTableHistory::wireFields()
     return fields;
 }
 
-void CPlayerInfoForTableHistory::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerInfoForTableHistory::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerInfoForTableHistory::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerInfoForTableHistory::operator==(const CPlayerInfoForTableHistory& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerInfoForTableHistory>;
 
 CStringUtf8 CPlayerInfoForTableHistory::toString(std::uint32_t version) const
 {
@@ -85,7 +67,7 @@ CStringUtf8 CPlayerInfoForTableHistory::toString(std::uint32_t version) const
 
 // --- CTableInfoForTableHistory -------------------------------------------------------------
 
-const auto& CTableInfoForTableHistory::wireFields()
+template <> const auto& wire::fieldsOf<CTableInfoForTableHistory>()
 {
     using C = CTableInfoForTableHistory;
     static const auto fields = std::make_tuple(
@@ -105,25 +87,7 @@ const auto& CTableInfoForTableHistory::wireFields()
     return fields;
 }
 
-void CTableInfoForTableHistory::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTableInfoForTableHistory::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTableInfoForTableHistory::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CTableInfoForTableHistory::operator==(const CTableInfoForTableHistory& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CTableInfoForTableHistory>;
 
 CStringUtf8 CTableInfoForTableHistory::toString(std::uint32_t version) const
 {
