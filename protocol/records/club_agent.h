@@ -30,7 +30,6 @@ public:
     // lastActivity at the null date-time text.
     // "ClubPlayerOfAgentInfo( agentPlayerId=1, playerId=2, ... lastWeekSumOnTable=0 )", every
     // field at every version.
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t agentPlayerId = 0;
     std::uint32_t playerId = 0;

@@ -20,7 +20,6 @@ public:
 
     // The fields in declaration order; indexes, counts and round one byte each.
     // "CInsuranceHistoryInfo( plId=1, ..., round=3, retainFavor=1" (no closing parenthesis).
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t plId = 0;
     std::uint64_t plEntryIdx = 0;

@@ -23,7 +23,6 @@ public:
     // plEntryIdx and sumHands as their low 32 bits, leaveMethod as one byte.
     // "CPlayerOnTableInfoDataBase( id=..., ..., sumJackpotRakeAmountX100=0 )" in wire order;
     // leaveMethod as its character ("\0" for code 0).
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t id = 0;
     std::uint32_t playerId = 0;

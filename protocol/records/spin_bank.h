@@ -23,7 +23,6 @@ public:
     // id, moneyType (one signed byte), prizeTable, pool, poolUpperLimit, autoTopUp.
     // "CSpinTournamentBankInfo( id=0, moneyType=95, prizeTable=Default, pool=0,
     // poolUpperLimit=0, autoTopUp=0)".
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t id = 0;
     int moneyType = '_'; // money type letter

@@ -29,7 +29,6 @@ public:
     // playerCountryId from version 292 (below it reading sets it to 0).
     // "CTableSpectatorInfo( tableId=1, ..., lastVisitStamp=..., playerCountryId=5)"; the
     // country only from version 292.
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t tableId = 0;
     std::uint32_t playerId = 0;
