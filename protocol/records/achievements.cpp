@@ -9,24 +9,14 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using StatUInt = CSerializer<unsigned int>;
-using StatInt = CSerializer<int>;
-using StatText = CSerializer<CStringUtf8>;
-using StatLetter = CAsSerializer<int, char>;
-using StatMoney = history_forms::CMoney;
-
-} // namespace
-
 // --- CPlayerAchievement --------------------------------------------------------------------
 
 template <> const auto& wire::fieldsOf<CPlayerAchievement>()
 {
     using C = CPlayerAchievement;
     static const auto fields =
-        std::make_tuple(wire::field<StatInt>(&C::type), wire::field<StatMoney>(&C::value),
-                        wire::field<StatText>(&C::stamp));
+        std::make_tuple(wire::field<wire::Int>(&C::type), wire::field<wire::Money>(&C::value),
+                        wire::field<wire::Text>(&C::stamp));
     return fields;
 }
 
@@ -45,9 +35,9 @@ template <> const auto& wire::fieldsOf<CInterserverAchievement>()
 {
     using C = CInterserverAchievement;
     static const auto fields =
-        std::make_tuple(wire::field<StatInt>(&C::command), wire::field<StatUInt>(&C::playerId),
-                        wire::field<StatInt>(&C::type), wire::field<StatMoney>(&C::value),
-                        wire::field<StatText>(&C::stamp), wire::field<StatUInt>(&C::tableId));
+        std::make_tuple(wire::field<wire::Int>(&C::command), wire::field<wire::Uint>(&C::playerId),
+                        wire::field<wire::Int>(&C::type), wire::field<wire::Money>(&C::value),
+                        wire::field<wire::Text>(&C::stamp), wire::field<wire::Uint>(&C::tableId));
     return fields;
 }
 
@@ -67,7 +57,7 @@ const auto& CPlayerStatisticBaseInfo::wireFields()
 {
     using C = CPlayerStatisticBaseInfo;
     static const auto fields =
-        std::make_tuple(wire::field<StatUInt>(&C::plr1), wire::field<StatUInt>(&C::plr2),
+        std::make_tuple(wire::field<wire::Uint>(&C::plr1), wire::field<wire::Uint>(&C::plr2),
                         wire::field<CVarUIntMSBSerializer<unsigned int>>(&C::numHands));
     return fields;
 }
@@ -112,13 +102,14 @@ const auto& CPlayerStatisticInfo::wireFields()
 {
     using C = CPlayerStatisticInfo;
     static const auto fields = std::make_tuple(
-        wire::field<StatUInt>(&C::plr1), wire::field<StatUInt>(&C::plr2),
-        wire::field<StatLetter>(&C::GT), wire::field<CSerializer<char>>(&C::statisticType),
-        wire::gated<StatMoney>(wire::above(185), &C::BB, 0), wire::field<StatUInt>(&C::numHands),
-        wire::field<StatUInt>(&C::vpip), wire::field<StatUInt>(&C::pfr),
-        wire::field<StatUInt>(&C::bet3), wire::field<StatUInt>(&C::foldToBet3),
-        wire::field<StatUInt>(&C::afq), wire::field<StatUInt>(&C::cbet),
-        wire::field<StatUInt>(&C::wtsd), wire::field<StatUInt>(&C::wsd));
+        wire::field<wire::Uint>(&C::plr1), wire::field<wire::Uint>(&C::plr2),
+        wire::field<wire::IntAsChar>(&C::GT), wire::field<CSerializer<char>>(&C::statisticType),
+        wire::gated<wire::Money>(wire::above(185), &C::BB, 0),
+        wire::field<wire::Uint>(&C::numHands), wire::field<wire::Uint>(&C::vpip),
+        wire::field<wire::Uint>(&C::pfr), wire::field<wire::Uint>(&C::bet3),
+        wire::field<wire::Uint>(&C::foldToBet3), wire::field<wire::Uint>(&C::afq),
+        wire::field<wire::Uint>(&C::cbet), wire::field<wire::Uint>(&C::wtsd),
+        wire::field<wire::Uint>(&C::wsd));
     return fields;
 }
 
@@ -171,7 +162,7 @@ template <> const auto& wire::fieldsOf<CPlayerOptionInfo>()
 {
     using C = CPlayerOptionInfo;
     static const auto fields =
-        std::make_tuple(wire::field<StatText>(&C::key), wire::field<StatText>(&C::value));
+        std::make_tuple(wire::field<wire::Text>(&C::key), wire::field<wire::Text>(&C::value));
     return fields;
 }
 
@@ -189,10 +180,10 @@ CStringUtf8 CPlayerOptionInfo::toString(std::uint32_t /*version*/) const
 template <> const auto& wire::fieldsOf<CLobbyStatDetail>()
 {
     using C = CLobbyStatDetail;
-    static const auto fields =
-        std::make_tuple(wire::field<StatLetter>(&C::dt), wire::field<StatLetter>(&C::mt),
-                        wire::field<StatUInt>(&C::n_tables), wire::field<StatUInt>(&C::n_players),
-                        wire::field<StatUInt>(&C::n_countries));
+    static const auto fields = std::make_tuple(
+        wire::field<wire::IntAsChar>(&C::dt), wire::field<wire::IntAsChar>(&C::mt),
+        wire::field<wire::Uint>(&C::n_tables), wire::field<wire::Uint>(&C::n_players),
+        wire::field<wire::Uint>(&C::n_countries));
     return fields;
 }
 

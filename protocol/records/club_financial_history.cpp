@@ -11,11 +11,6 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using ClubFinanceUInt = CSerializer<unsigned int>;
-using ClubFinanceText = CSerializer<CStringUtf8>;
-using ClubFinanceLetter = CAsSerializer<int, char>;
-using ClubFinanceMoney = history_forms::CMoney;
-
 CStringUtf8 clubFinanceTransactionKey(int transactionType)
 {
     return wire::converterKey(EValueTextConverterId::MoneyTransactionType, transactionType);
@@ -29,24 +24,19 @@ template <> const auto& wire::fieldsOf<CClubFinancialHistoryInfo>()
 {
     using C = CClubFinancialHistoryInfo;
     static const auto fields = std::make_tuple(
-        wire::field<ClubFinanceText>(&C::transactionStamp),
-        wire::field<ClubFinanceMoney>(&C::amount), wire::field<ClubFinanceMoney>(&C::commission),
-        wire::field<ClubFinanceLetter>(&C::moneyType),
-        wire::field<ClubFinanceLetter>(&C::transactionType),
+        wire::field<wire::Text>(&C::transactionStamp), wire::field<wire::Money>(&C::amount),
+        wire::field<wire::Money>(&C::commission), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::IntAsChar>(&C::transactionType),
         wire::field<CSerializer<int>>(&C::transactionSubtype),
         wire::field<CSerializer<char>>(&C::transferOption),
-        wire::field<ClubFinanceUInt>(&C::fromPlayerId),
-        wire::field<ClubFinanceText>(&C::fromPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::fromPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::fromPlayerDisplayName),
-        wire::field<ClubFinanceUInt>(&C::toPlayerId),
-        wire::field<ClubFinanceText>(&C::toPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::toPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::toPlayerDisplayName),
-        wire::field<ClubFinanceUInt>(&C::initPlayerId),
-        wire::field<ClubFinanceText>(&C::initPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::initPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::initPlayerDisplayName));
+        wire::field<wire::Uint>(&C::fromPlayerId), wire::field<wire::Text>(&C::fromPlayerNick),
+        wire::field<wire::Uint>(&C::fromPlayerAvatarId),
+        wire::field<wire::Text>(&C::fromPlayerDisplayName), wire::field<wire::Uint>(&C::toPlayerId),
+        wire::field<wire::Text>(&C::toPlayerNick), wire::field<wire::Uint>(&C::toPlayerAvatarId),
+        wire::field<wire::Text>(&C::toPlayerDisplayName), wire::field<wire::Uint>(&C::initPlayerId),
+        wire::field<wire::Text>(&C::initPlayerNick),
+        wire::field<wire::Uint>(&C::initPlayerAvatarId),
+        wire::field<wire::Text>(&C::initPlayerDisplayName));
     return fields;
 }
 
@@ -76,15 +66,14 @@ template <> const auto& wire::fieldsOf<CClubUnionFinancialHistoryInfo>()
 {
     using C = CClubUnionFinancialHistoryInfo;
     static const auto fields = std::make_tuple(
-        wire::field<ClubFinanceText>(&C::transactionStamp),
-        wire::field<ClubFinanceMoney>(&C::amount), wire::field<ClubFinanceLetter>(&C::moneyType),
-        wire::field<ClubFinanceLetter>(&C::transactionType),
+        wire::field<wire::Text>(&C::transactionStamp), wire::field<wire::Money>(&C::amount),
+        wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::IntAsChar>(&C::transactionType),
         wire::field<CSerializer<int>>(&C::transactionSubtype),
-        wire::field<ClubFinanceUInt>(&C::toClubId), wire::field<ClubFinanceText>(&C::toClubName),
-        wire::field<ClubFinanceUInt>(&C::initPlayerId),
-        wire::field<ClubFinanceText>(&C::initPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::initPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::initPlayerDisplayName));
+        wire::field<wire::Uint>(&C::toClubId), wire::field<wire::Text>(&C::toClubName),
+        wire::field<wire::Uint>(&C::initPlayerId), wire::field<wire::Text>(&C::initPlayerNick),
+        wire::field<wire::Uint>(&C::initPlayerAvatarId),
+        wire::field<wire::Text>(&C::initPlayerDisplayName));
     return fields;
 }
 

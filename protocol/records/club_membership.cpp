@@ -7,30 +7,20 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using MemberUInt = CSerializer<unsigned int>;
-using MemberText = CSerializer<CStringUtf8>;
-using MemberBool = CSerializer<bool>;
-using MemberMoney = history_forms::CMoney;
-using MemberCount = CAsSerializer<unsigned long, unsigned int>;
-
-} // namespace
-
 // --- CClubMemberInfo -----------------------------------------------------------------------
 
 template <> const auto& wire::fieldsOf<CClubMemberInfo>()
 {
     using C = CClubMemberInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::playerId),
-        wire::gated<MemberCount>(wire::above(192), &C::totalGames, 0),
-        wire::gated<MemberCount>(wire::above(192), &C::totalHands, 0),
-        wire::gated<MemberMoney>(wire::above(192), &C::totalRake, 0),
-        wire::gatedKeep<MemberMoney>(wire::between(193, 194), &C::totalSumFromTable),
-        wire::gatedKeep<MemberMoney>(wire::between(193, 194), &C::totalSumToTable),
-        wire::gated<MemberMoney>(wire::above(194), &C::totalSumResult, 0),
-        wire::gated<MemberMoney>(wire::above(194), &C::totalFee, 0));
+        wire::field<wire::Uint>(&C::playerId),
+        wire::gated<wire::UlongAsUint>(wire::above(192), &C::totalGames, 0),
+        wire::gated<wire::UlongAsUint>(wire::above(192), &C::totalHands, 0),
+        wire::gated<wire::Money>(wire::above(192), &C::totalRake, 0),
+        wire::gatedKeep<wire::Money>(wire::between(193, 194), &C::totalSumFromTable),
+        wire::gatedKeep<wire::Money>(wire::between(193, 194), &C::totalSumToTable),
+        wire::gated<wire::Money>(wire::above(194), &C::totalSumResult, 0),
+        wire::gated<wire::Money>(wire::above(194), &C::totalFee, 0));
     return fields;
 }
 
@@ -60,11 +50,11 @@ template <> const auto& wire::fieldsOf<CClubMembershipInviteInfo>()
 {
     using C = CClubMembershipInviteInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::playerId), wire::field<MemberBool>(&C::reviewed),
-        wire::field<MemberBool>(&C::accepted), wire::field<MemberText>(&C::comment),
-        wire::field<MemberText>(&C::inviteTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Bool>(&C::reviewed),
+        wire::field<wire::Bool>(&C::accepted), wire::field<wire::Text>(&C::comment),
+        wire::field<wire::Text>(&C::inviteTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp));
     return fields;
 }
 
@@ -86,13 +76,13 @@ template <> const auto& wire::fieldsOf<CClubMembershipRequestInfo>()
 {
     using C = CClubMembershipRequestInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::playerId), wire::field<MemberBool>(&C::reviewed),
-        wire::field<MemberBool>(&C::accepted), wire::field<MemberText>(&C::requestTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp), wire::field<MemberText>(&C::comment),
-        wire::field<MemberText>(&C::requestText), wire::field<MemberUInt>(&C::agentPlayerId),
-        wire::field<MemberText>(&C::playerNick), wire::field<MemberUInt>(&C::playerAvatarId),
-        wire::field<MemberText>(&C::agentNick), wire::field<MemberUInt>(&C::agentAvatarId));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Bool>(&C::reviewed),
+        wire::field<wire::Bool>(&C::accepted), wire::field<wire::Text>(&C::requestTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp), wire::field<wire::Text>(&C::comment),
+        wire::field<wire::Text>(&C::requestText), wire::field<wire::Uint>(&C::agentPlayerId),
+        wire::field<wire::Text>(&C::playerNick), wire::field<wire::Uint>(&C::playerAvatarId),
+        wire::field<wire::Text>(&C::agentNick), wire::field<wire::Uint>(&C::agentAvatarId));
     return fields;
 }
 
@@ -117,11 +107,11 @@ template <> const auto& wire::fieldsOf<CClubTableParticipationRequestInfo>()
 {
     using C = CClubTableParticipationRequestInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::playerId), wire::field<MemberBool>(&C::reviewed),
-        wire::field<MemberBool>(&C::accepted), wire::field<MemberText>(&C::requestTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp), wire::field<MemberMoney>(&C::buyIn),
-        wire::field<MemberText>(&C::playerNick), wire::field<MemberUInt>(&C::playerAvatarId));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Bool>(&C::reviewed),
+        wire::field<wire::Bool>(&C::accepted), wire::field<wire::Text>(&C::requestTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp), wire::field<wire::Money>(&C::buyIn),
+        wire::field<wire::Text>(&C::playerNick), wire::field<wire::Uint>(&C::playerAvatarId));
     return fields;
 }
 
@@ -144,13 +134,13 @@ template <> const auto& wire::fieldsOf<CClubTournamentRegistrationRequestInfo>()
 {
     using C = CClubTournamentRegistrationRequestInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::tournamentId), wire::field<MemberUInt>(&C::playerId),
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::tournamentId), wire::field<wire::Uint>(&C::playerId),
         wire::field<CAsSerializer<unsigned long, unsigned char>>(&C::playerEntryIdx),
-        wire::field<MemberBool>(&C::reviewed), wire::field<MemberBool>(&C::accepted),
-        wire::field<MemberText>(&C::requestTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp), wire::field<MemberText>(&C::playerNick),
-        wire::field<MemberUInt>(&C::playerAvatarId));
+        wire::field<wire::Bool>(&C::reviewed), wire::field<wire::Bool>(&C::accepted),
+        wire::field<wire::Text>(&C::requestTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp), wire::field<wire::Text>(&C::playerNick),
+        wire::field<wire::Uint>(&C::playerAvatarId));
     return fields;
 }
 

@@ -9,14 +9,6 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using FeatureUInt = CSerializer<unsigned int>;
-using FeatureText = CSerializer<CStringUtf8>;
-using FeatureBool = CSerializer<bool>;
-
-} // namespace
-
 // --- CPlayerFeatureInfo --------------------------------------------------------------------
 
 CPlayerFeatureInfo::CPlayerFeatureInfo() : exp(nullDateTime()) {}
@@ -25,10 +17,10 @@ template <> const auto& wire::fieldsOf<CPlayerFeatureInfo>()
 {
     using C = CPlayerFeatureInfo;
     static const auto fields =
-        std::make_tuple(wire::field<FeatureUInt>(&C::plr), wire::field<CSerializer<char>>(&C::FT),
-                        wire::field<FeatureBool>(&C::on), wire::field<FeatureText>(&C::exp),
-                        wire::field<FeatureUInt>(&C::expc), wire::field<FeatureText>(&C::icon),
-                        wire::field<FeatureUInt>(&C::param));
+        std::make_tuple(wire::field<wire::Uint>(&C::plr), wire::field<CSerializer<char>>(&C::FT),
+                        wire::field<wire::Bool>(&C::on), wire::field<wire::Text>(&C::exp),
+                        wire::field<wire::Uint>(&C::expc), wire::field<wire::Text>(&C::icon),
+                        wire::field<wire::Uint>(&C::param));
     return fields;
 }
 
@@ -58,11 +50,11 @@ template <> const auto& wire::fieldsOf<CClubFeatureInfo>()
 {
     using C = CClubFeatureInfo;
     static const auto fields =
-        std::make_tuple(wire::field<FeatureUInt>(&C::clb), wire::field<CSerializer<char>>(&C::FT),
-                        wire::field<FeatureBool>(&C::on), wire::field<FeatureText>(&C::exp),
-                        wire::field<FeatureUInt>(&C::expc), wire::field<FeatureUInt>(&C::lvl),
-                        wire::field<FeatureUInt>(&C::lcmmgr), wire::field<FeatureUInt>(&C::lcmmbr),
-                        wire::field<FeatureBool>(&C::latcu), wire::field<FeatureBool>(&C::latju));
+        std::make_tuple(wire::field<wire::Uint>(&C::clb), wire::field<CSerializer<char>>(&C::FT),
+                        wire::field<wire::Bool>(&C::on), wire::field<wire::Text>(&C::exp),
+                        wire::field<wire::Uint>(&C::expc), wire::field<wire::Uint>(&C::lvl),
+                        wire::field<wire::Uint>(&C::lcmmgr), wire::field<wire::Uint>(&C::lcmmbr),
+                        wire::field<wire::Bool>(&C::latcu), wire::field<wire::Bool>(&C::latju));
     return fields;
 }
 

@@ -9,23 +9,14 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using GroupUInt = CSerializer<unsigned int>;
-using GroupFlag = CAsSerializer<bool, char>;
-using JackpotLetter = CAsSerializer<int, char>;
-using JackpotText = CSerializer<CStringUtf8>;
-
-} // namespace
-
 // --- CPlayerGroupAssignment ----------------------------------------------------------------
 
 template <> const auto& wire::fieldsOf<CPlayerGroupAssignment>()
 {
     using C = CPlayerGroupAssignment;
     static const auto fields = std::make_tuple(
-        wire::field<GroupUInt>(&C::playerId), wire::field<GroupUInt>(&C::objectId),
-        wire::field<GroupFlag>(&C::canObserve), wire::field<GroupFlag>(&C::canPlay));
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Uint>(&C::objectId),
+        wire::field<wire::BoolAsChar>(&C::canObserve), wire::field<wire::BoolAsChar>(&C::canPlay));
     return fields;
 }
 
@@ -52,14 +43,14 @@ template <> const auto& wire::fieldsOf<CPersonalJackpot>()
 {
     using C = CPersonalJackpot;
     static const auto fields = std::make_tuple(
-        wire::field<GroupUInt>(&C::playerId),
+        wire::field<wire::Uint>(&C::playerId),
         wire::field<CAsSerializer<unsigned long, unsigned char>>(&C::playerEntryIdx),
-        wire::field<JackpotText>(&C::playerNickOrDisplayName),
-        wire::field<history_forms::CMoney>(&C::amount), wire::field<GroupUInt>(&C::jackpotBankId),
-        wire::field<JackpotLetter>(&C::jackpotType),
-        wire::field<JackpotLetter>(&C::jackpotMoneyType),
-        wire::field<JackpotLetter>(&C::jackpotPlayerType),
-        wire::field<JackpotText>(&C::combination));
+        wire::field<wire::Text>(&C::playerNickOrDisplayName),
+        wire::field<history_forms::CMoney>(&C::amount), wire::field<wire::Uint>(&C::jackpotBankId),
+        wire::field<wire::IntAsChar>(&C::jackpotType),
+        wire::field<wire::IntAsChar>(&C::jackpotMoneyType),
+        wire::field<wire::IntAsChar>(&C::jackpotPlayerType),
+        wire::field<wire::Text>(&C::combination));
     return fields;
 }
 

@@ -9,10 +9,7 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using ReferenceUInt = CSerializer<unsigned int>;
 using ReferenceVarUInt = CVarUIntMSBSerializer<unsigned int>;
-using ReferenceText = CSerializer<CStringUtf8>;
-using ReferenceBool = CSerializer<bool>;
 
 } // namespace
 
@@ -22,11 +19,10 @@ template <> const auto& wire::fieldsOf<CCountryInfo>()
 {
     using C = CCountryInfo;
     static const auto fields = std::make_tuple(
-        wire::field<ReferenceUInt>(&C::id), wire::field<ReferenceText>(&C::isoCode),
-        wire::field<ReferenceText>(&C::phoneFormat), wire::field<ReferenceText>(&C::name),
-        wire::field<ReferenceBool>(&C::registrationEnabled),
-        wire::field<ReferenceBool>(&C::loginEnabled), wire::field<ReferenceUInt>(&C::minAgeToPlay),
-        wire::field<ReferenceUInt>(&C::dialCode));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Text>(&C::isoCode),
+        wire::field<wire::Text>(&C::phoneFormat), wire::field<wire::Text>(&C::name),
+        wire::field<wire::Bool>(&C::registrationEnabled), wire::field<wire::Bool>(&C::loginEnabled),
+        wire::field<wire::Uint>(&C::minAgeToPlay), wire::field<wire::Uint>(&C::dialCode));
     return fields;
 }
 
@@ -49,8 +45,8 @@ template <> const auto& wire::fieldsOf<CNameTranslation>()
 {
     using C = CNameTranslation;
     static const auto fields =
-        std::make_tuple(wire::field<ReferenceText>(&C::skin), wire::field<ReferenceText>(&C::lang),
-                        wire::field<ReferenceText>(&C::text));
+        std::make_tuple(wire::field<wire::Text>(&C::skin), wire::field<wire::Text>(&C::lang),
+                        wire::field<wire::Text>(&C::text));
     return fields;
 }
 
@@ -71,8 +67,7 @@ template <> const auto& wire::fieldsOf<CPlayerLevelInfo>()
     static const auto fields = std::make_tuple(
         wire::field<ReferenceVarUInt>(&C::id), wire::field<ReferenceVarUInt>(&C::order),
         wire::field<ReferenceVarUInt>(&C::permissions),
-        wire::field<history_forms::CMoney>(&C::minCashAmount),
-        wire::field<ReferenceText>(&C::name));
+        wire::field<history_forms::CMoney>(&C::minCashAmount), wire::field<wire::Text>(&C::name));
     return fields;
 }
 
@@ -95,8 +90,8 @@ template <> const auto& wire::fieldsOf<CFastMessageInfo>()
 {
     using C = CFastMessageInfo;
     static const auto fields = std::make_tuple(wire::field<ReferenceVarUInt>(&C::id),
-                                               wire::field<ReferenceText>(&C::message_name),
-                                               wire::field<ReferenceText>(&C::translated_name));
+                                               wire::field<wire::Text>(&C::message_name),
+                                               wire::field<wire::Text>(&C::translated_name));
     return fields;
 }
 
