@@ -57,6 +57,7 @@
 #include "protocol/attribute_list.h"
 #include "protocol/serializable.h"
 #include "protocol/serialize_stream.h"
+#include "protocol/wire_record_base.h"
 #include "protocol/wire_serializers.h"
 
 #include <cstdint>
@@ -348,10 +349,97 @@ template <std::uint32_t firstNew, class OldForm, class NewForm> struct CVersionS
     }
 };
 
+// --- Debug-text pieces --------------------------------------------------------------------
+// Debug texts are for logs only; none of these throws on data from the wire.
+
+// A letter code: the character for 1..127, backslash and "0" for 0, and the decimal value
+// for anything else (a byte above 127 is no character of its own).
+orv::base::CStringUtf8 letterText(int code);
+// "true" / "false".
+const char* boolText(bool value) noexcept;
+// "1" / "0".
+const char* digitText(bool value) noexcept;
+// "yes" / "no".
+const char* yesNoText(bool value) noexcept;
+// Builds a debug text: "Name( " ... " )". Values append in the forms the records use.
+class CRecordText
+{
+public:
+    CRecordText() : m_text(std::size_t{256}) {}
+    explicit CRecordText(const char* start) : m_text(std::size_t{256}) { m_text += start; }
+
+    CRecordText& operator<<(const char* text)
+    {
+        m_text += text;
+        return *this;
+    }
+    CRecordText& operator<<(const orv::base::CStringUtf8& text)
+    {
+        m_text += text;
+        return *this;
+    }
+    // Integers in decimal (bool and char are not integers here: use the helpers above).
+    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                            !std::is_same_v<T, char>,
+                                        int> = 0>
+    CRecordText& operator<<(T value)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            m_text += orv::base::CStringUtf8::fromInt64(static_cast<std::int64_t>(value));
+        } else {
+            m_text += orv::base::CStringUtf8::fromUInt64(static_cast<std::uint64_t>(value));
+        }
+        return *this;
+    }
+    // "%0.13g".
+    CRecordText& operator<<(double value)
+    {
+        m_text += orv::base::CStringUtf8::fromDouble(value);
+        return *this;
+    }
+
+    const orv::base::CStringUtf8& text() const noexcept { return m_text; }
+    orv::base::CStringUtf8 take() { return std::move(m_text); }
+
+private:
+    orv::base::CStringUtf8 m_text;
+};
+
 // --- Fields -------------------------------------------------------------------------------
 
+namespace detail {
+// Keeps a parameter out of template argument deduction (lambdas then convert to printers).
+template <class T> struct NotDeduced
+{
+    using type = T;
+};
+} // namespace detail
+
+// How a field's value goes into the debug text: appends `value` (a member of `owner`).
+template <class Owner, class T>
+using FieldPrinter = void (*)(CRecordText& text, const Owner& owner, const T& value);
+template <class Owner, class T>
+using FieldPrinterArg = typename detail::NotDeduced<FieldPrinter<Owner, T>>::type;
+
+// The value as CRecordText appends it (integers in decimal, texts as they are, doubles as
+// "%0.13g"); bool and char members need a printer of their own.
+template <class Owner, class T> void plainText(CRecordText& text, const Owner&, const T& value)
+{
+    text << value;
+}
+
+// The value as fn(value) gives it: wire::textBy<wire::boolText>.
+template <auto fn, class Owner, class T>
+void textBy(CRecordText& text, const Owner&, const T& value)
+{
+    text << fn(value);
+}
+
 // One member of Owner in wire form Form, behind a gate. When the gate is closed, read stores
-// `fallback` (or, with keepWhenClosed, leaves the member as it was).
+// `fallback` (or, with keepWhenClosed, leaves the member as it was). A field with a name
+// prints as "name=value" in the generated debug text, when its gate is open at the text's
+// version (or at every version, with printedAtEveryVersion); the printer is text only and
+// stays off the wire paths.
 template <class Form, class Owner, class T> struct CField
 {
     T Owner::*member;
@@ -359,6 +447,9 @@ template <class Form, class Owner, class T> struct CField
     T fallback;
     bool keepWhenClosed;
     bool compared;
+    const char* name = nullptr; // null: not in the generated text
+    FieldPrinter<Owner, T> printer = nullptr;
+    bool printedWhenClosed = false;
 
     void write(CSerializeOutStream& out, const Owner& owner) const
     {
@@ -379,11 +470,29 @@ template <class Form, class Owner, class T> struct CField
         return gate.open(version) ? Form::size(owner.*member, version) : 0;
     }
     bool equal(const Owner& a, const Owner& b) const { return !compared || a.*member == b.*member; }
+    // Appends ", name=value" (no comma for the first printed field).
+    void appendText(CRecordText& text, const Owner& owner, std::uint32_t version,
+                    const char*& separator) const
+    {
+        if (name == nullptr || !(printedWhenClosed || gate.open(version))) {
+            return;
+        }
+        text << separator << name << "=";
+        printer(text, owner, owner.*member);
+        separator = ", ";
+    }
     // The same field left out of equality.
     CField notCompared() const
     {
         CField copy = *this;
         copy.compared = false;
+        return copy;
+    }
+    // The same field printed whatever the text's version.
+    CField printedAtEveryVersion() const
+    {
+        CField copy = *this;
+        copy.printedWhenClosed = true;
         return copy;
     }
 };
@@ -394,6 +503,14 @@ template <class Form, class Owner, class T> CField<Form, Owner, T> field(T Owner
     return CField<Form, Owner, T>{member, kAlways, T{}, true, true};
 }
 
+// Always on the wire, printed as "name=" and what `printer` appends.
+template <class Form, class Owner, class T>
+CField<Form, Owner, T> field(const char* name, T Owner::*member,
+                             FieldPrinterArg<Owner, T> printer = &plainText<Owner, T>)
+{
+    return CField<Form, Owner, T>{member, kAlways, T{}, true, true, name, printer};
+}
+
 // Behind a gate; a closed gate makes read store `fallback`.
 template <class Form, class Owner, class T, class F>
 CField<Form, Owner, T> gated(CVersionGate gate, T Owner::*member, const F& fallback)
@@ -401,11 +518,29 @@ CField<Form, Owner, T> gated(CVersionGate gate, T Owner::*member, const F& fallb
     return CField<Form, Owner, T>{member, gate, static_cast<T>(fallback), false, true};
 }
 
+// The same, printed as "name=" and what `printer` appends while the gate is open.
+template <class Form, class Owner, class T, class F>
+CField<Form, Owner, T> gated(CVersionGate gate, const char* name, T Owner::*member,
+                             const F& fallback,
+                             FieldPrinterArg<Owner, T> printer = &plainText<Owner, T>)
+{
+    return CField<Form, Owner, T>{member, gate,   static_cast<T>(fallback), false, true,
+                                  name,   printer};
+}
+
 // Behind a gate; a closed gate leaves the member as it was.
 template <class Form, class Owner, class T>
 CField<Form, Owner, T> gatedKeep(CVersionGate gate, T Owner::*member)
 {
     return CField<Form, Owner, T>{member, gate, T{}, true, true};
+}
+
+// The same, printed as "name=" and what `printer` appends while the gate is open.
+template <class Form, class Owner, class T>
+CField<Form, Owner, T> gatedKeep(CVersionGate gate, const char* name, T Owner::*member,
+                                 FieldPrinterArg<Owner, T> printer = &plainText<Owner, T>)
+{
+    return CField<Form, Owner, T>{member, gate, T{}, true, true, name, printer};
 }
 
 // A field whose wire form needs the whole record. Ops offers static
@@ -435,6 +570,8 @@ template <class Ops, class Owner> struct CCustomField
         return gate.open(version) ? Ops::size(version, owner) : 0;
     }
     bool equal(const Owner& a, const Owner& b) const { return Ops::equal(a, b); }
+    // Not in the generated text.
+    void appendText(CRecordText&, const Owner&, std::uint32_t, const char*&) const {}
 
 private:
     template <class O> static constexpr auto hasClosed(int) -> decltype(&O::closed, true)
@@ -515,18 +652,52 @@ template <class Owner> CCustomField<CTag2Ops<Owner>, Owner> tag2Field(CVersionGa
     return CCustomField<CTag2Ops<Owner>, Owner>{gate};
 }
 
-// --- Operations over a field list (a std::tuple of fields) ----------------------------------
+// --- Field lists --------------------------------------------------------------------------
+
+// A field list whose names make the debug text: opening, then "a=1, b=2" from the fields
+// given a name, in list order (those behind a closed gate left out), then closing; mostly
+// namedFields("Name( ", " )", ...).
+template <class... Fields> struct CNamedFields
+{
+    const char* opening;
+    const char* closing;
+    std::tuple<Fields...> fields;
+};
+
+template <class... Fields>
+CNamedFields<Fields...> namedFields(const char* opening, const char* closing,
+                                    const Fields&... fields)
+{
+    return CNamedFields<Fields...>{opening, closing, std::tuple<Fields...>(fields...)};
+}
+
+namespace detail {
+template <class... Fields> const std::tuple<Fields...>& tupleOf(const std::tuple<Fields...>& list)
+{
+    return list;
+}
+template <class... Fields> const std::tuple<Fields...>& tupleOf(const CNamedFields<Fields...>& list)
+{
+    return list.fields;
+}
+template <class List> struct IsNamed : std::false_type
+{};
+template <class... Fields> struct IsNamed<CNamedFields<Fields...>> : std::true_type
+{};
+} // namespace detail
+
+// --- Operations over a field list (a std::tuple of fields, or CNamedFields) ---------------
 
 template <class Owner, class Fields>
 void writeFields(CSerializeOutStream& out, const Owner& owner, const Fields& fields)
 {
-    std::apply([&](const auto&... f) { (f.write(out, owner), ...); }, fields);
+    std::apply([&](const auto&... f) { (f.write(out, owner), ...); }, detail::tupleOf(fields));
 }
 
 template <class Owner, class Fields>
 void readFields(CSerializeInStream& in, Owner& owner, const Fields& fields)
 {
-    std::apply([&](const auto&... f) { (f.read(in, owner), ...); }, fields);
+    std::apply([&](const auto&... f) { (f.read(in, owner), ...); }, detail::tupleOf(fields));
 }
 
 template <class Owner, class Fields>
@@ -534,69 +705,72 @@ std::uint64_t fieldsSize(std::uint32_t version, const Owner& owner, const Fields
 {
     return std::apply(
         [&](const auto&... f) { return (std::uint64_t{0} + ... + f.size(version, owner)); },
-        fields);
+        detail::tupleOf(fields));
 }
 
 template <class Owner, class Fields>
 bool fieldsEqual(const Owner& a, const Owner& b, const Fields& fields)
 {
-    return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
+    return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); },
+                      detail::tupleOf(fields));
 }
 
-// --- Debug-text pieces --------------------------------------------------------------------
-// Debug texts are for logs only; none of these throws on data from the wire.
-
-// A letter code: the character for 1..127, backslash and "0" for 0, and the decimal value
-// for anything else (a byte above 127 is no character of its own).
-orv::base::CStringUtf8 letterText(int code);
-// "true" / "false".
-const char* boolText(bool value) noexcept;
-// "1" / "0".
-const char* digitText(bool value) noexcept;
-// "yes" / "no".
-const char* yesNoText(bool value) noexcept;
-// Builds a debug text: "Name( " ... " )". Values append in the forms the records use.
-class CRecordText
+// Appends the named fields open at `version` as "a=1, b=2".
+template <class Owner, class Fields>
+void appendFieldsText(CRecordText& text, const Owner& owner, const Fields& fields,
+                      std::uint32_t version)
 {
-public:
-    CRecordText() : m_text(std::size_t{256}) {}
-    explicit CRecordText(const char* start) : m_text(std::size_t{256}) { m_text += start; }
+    const char* separator = "";
+    std::apply([&](const auto&... f) { (f.appendText(text, owner, version, separator), ...); },
+               detail::tupleOf(fields));
+}
 
-    CRecordText& operator<<(const char* text)
-    {
-        m_text += text;
-        return *this;
-    }
-    CRecordText& operator<<(const orv::base::CStringUtf8& text)
-    {
-        m_text += text;
-        return *this;
-    }
-    // Integers in decimal (bool and char are not integers here: use the helpers above).
-    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                            !std::is_same_v<T, char>,
-                                        int> = 0>
-    CRecordText& operator<<(T value)
-    {
-        if constexpr (std::is_signed_v<T>) {
-            m_text += orv::base::CStringUtf8::fromInt64(static_cast<std::int64_t>(value));
-        } else {
-            m_text += orv::base::CStringUtf8::fromUInt64(static_cast<std::uint64_t>(value));
-        }
-        return *this;
-    }
-    // "%0.13g".
-    CRecordText& operator<<(double value)
-    {
-        m_text += orv::base::CStringUtf8::fromDouble(value);
-        return *this;
-    }
+// opening, "a=1, b=2", closing.
+template <class Owner, class... Fields>
+orv::base::CStringUtf8 fieldsText(const Owner& owner, const CNamedFields<Fields...>& list,
+                                  std::uint32_t version)
+{
+    CRecordText text(list.opening);
+    appendFieldsText(text, owner, list, version);
+    text << list.closing;
+    return text.take();
+}
 
-    const orv::base::CStringUtf8& text() const noexcept { return m_text; }
-    orv::base::CStringUtf8 take() { return std::move(m_text); }
+// --- CWireRecord members (instantiated once, in the record's .cpp) -------------------------
 
-private:
-    orv::base::CStringUtf8 m_text;
-};
+template <class Derived> void CWireRecord<Derived>::write(CSerializeOutStream& out) const
+{
+    writeFields(out, static_cast<const Derived&>(*this), fieldsOf<Derived>());
+}
+
+template <class Derived> void CWireRecord<Derived>::read(CSerializeInStream& in)
+{
+    readFields(in, static_cast<Derived&>(*this), fieldsOf<Derived>());
+}
+
+template <class Derived> std::uint64_t CWireRecord<Derived>::size(std::uint32_t version) const
+{
+    return fieldsSize(version, static_cast<const Derived&>(*this), fieldsOf<Derived>());
+}
+
+template <class Derived> bool CWireRecord<Derived>::operator==(const Derived& other) const
+{
+    return fieldsEqual(static_cast<const Derived&>(*this), other, fieldsOf<Derived>());
+}
+
+template <class Derived>
+orv::base::CStringUtf8 CWireRecord<Derived>::toString(std::uint32_t version) const
+{
+    using Inherited = orv::base::CStringUtf8 (CWireRecord::*)(std::uint32_t) const;
+    if constexpr (std::is_same_v<decltype(&Derived::toString), Inherited>) {
+        using List = std::decay_t<decltype(fieldsOf<Derived>())>;
+        static_assert(detail::IsNamed<List>::value,
+                      "a record without its own toString needs a namedFields list");
+        return fieldsText(static_cast<const Derived&>(*this), fieldsOf<Derived>(), version);
+    } else {
+        // Derived writes its own text; this one is never called.
+        return orv::base::CStringUtf8();
+    }
+}
 
 } // namespace Poker::wire

@@ -9,46 +9,18 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using StatUInt = CSerializer<unsigned int>;
-using StatInt = CSerializer<int>;
-using StatText = CSerializer<CStringUtf8>;
-using StatLetter = CAsSerializer<int, char>;
-using StatMoney = history_forms::CMoney;
-
-} // namespace
-
 // --- CPlayerAchievement --------------------------------------------------------------------
 
-const auto& CPlayerAchievement::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerAchievement>()
 {
     using C = CPlayerAchievement;
     static const auto fields =
-        std::make_tuple(wire::field<StatInt>(&C::type), wire::field<StatMoney>(&C::value),
-                        wire::field<StatText>(&C::stamp));
+        std::make_tuple(wire::field<wire::Int>(&C::type), wire::field<wire::Money>(&C::value),
+                        wire::field<wire::Text>(&C::stamp));
     return fields;
 }
 
-void CPlayerAchievement::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerAchievement::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerAchievement::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerAchievement::operator==(const CPlayerAchievement& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerAchievement>;
 
 CStringUtf8 CPlayerAchievement::toString(std::uint32_t /*version*/) const
 {
@@ -59,35 +31,17 @@ CStringUtf8 CPlayerAchievement::toString(std::uint32_t /*version*/) const
 
 // --- CInterserverAchievement ---------------------------------------------------------------
 
-const auto& CInterserverAchievement::wireFields()
+template <> const auto& wire::fieldsOf<CInterserverAchievement>()
 {
     using C = CInterserverAchievement;
     static const auto fields =
-        std::make_tuple(wire::field<StatInt>(&C::command), wire::field<StatUInt>(&C::playerId),
-                        wire::field<StatInt>(&C::type), wire::field<StatMoney>(&C::value),
-                        wire::field<StatText>(&C::stamp), wire::field<StatUInt>(&C::tableId));
+        std::make_tuple(wire::field<wire::Int>(&C::command), wire::field<wire::Uint>(&C::playerId),
+                        wire::field<wire::Int>(&C::type), wire::field<wire::Money>(&C::value),
+                        wire::field<wire::Text>(&C::stamp), wire::field<wire::Uint>(&C::tableId));
     return fields;
 }
 
-void CInterserverAchievement::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CInterserverAchievement::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CInterserverAchievement::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CInterserverAchievement::operator==(const CInterserverAchievement& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CInterserverAchievement>;
 
 CStringUtf8 CInterserverAchievement::toString(std::uint32_t /*version*/) const
 {
@@ -103,7 +57,7 @@ const auto& CPlayerStatisticBaseInfo::wireFields()
 {
     using C = CPlayerStatisticBaseInfo;
     static const auto fields =
-        std::make_tuple(wire::field<StatUInt>(&C::plr1), wire::field<StatUInt>(&C::plr2),
+        std::make_tuple(wire::field<wire::Uint>(&C::plr1), wire::field<wire::Uint>(&C::plr2),
                         wire::field<CVarUIntMSBSerializer<unsigned int>>(&C::numHands));
     return fields;
 }
@@ -148,13 +102,14 @@ const auto& CPlayerStatisticInfo::wireFields()
 {
     using C = CPlayerStatisticInfo;
     static const auto fields = std::make_tuple(
-        wire::field<StatUInt>(&C::plr1), wire::field<StatUInt>(&C::plr2),
-        wire::field<StatLetter>(&C::GT), wire::field<CSerializer<char>>(&C::statisticType),
-        wire::gated<StatMoney>(wire::above(185), &C::BB, 0), wire::field<StatUInt>(&C::numHands),
-        wire::field<StatUInt>(&C::vpip), wire::field<StatUInt>(&C::pfr),
-        wire::field<StatUInt>(&C::bet3), wire::field<StatUInt>(&C::foldToBet3),
-        wire::field<StatUInt>(&C::afq), wire::field<StatUInt>(&C::cbet),
-        wire::field<StatUInt>(&C::wtsd), wire::field<StatUInt>(&C::wsd));
+        wire::field<wire::Uint>(&C::plr1), wire::field<wire::Uint>(&C::plr2),
+        wire::field<wire::IntAsChar>(&C::GT), wire::field<CSerializer<char>>(&C::statisticType),
+        wire::gated<wire::Money>(wire::above(185), &C::BB, 0),
+        wire::field<wire::Uint>(&C::numHands), wire::field<wire::Uint>(&C::vpip),
+        wire::field<wire::Uint>(&C::pfr), wire::field<wire::Uint>(&C::bet3),
+        wire::field<wire::Uint>(&C::foldToBet3), wire::field<wire::Uint>(&C::afq),
+        wire::field<wire::Uint>(&C::cbet), wire::field<wire::Uint>(&C::wtsd),
+        wire::field<wire::Uint>(&C::wsd));
     return fields;
 }
 
@@ -203,33 +158,15 @@ CPlayerOptionInfo::CPlayerOptionInfo(const CStringUtf8& key_, const CStringUtf8&
     : key(key_), value(value_)
 {}
 
-const auto& CPlayerOptionInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerOptionInfo>()
 {
     using C = CPlayerOptionInfo;
     static const auto fields =
-        std::make_tuple(wire::field<StatText>(&C::key), wire::field<StatText>(&C::value));
+        std::make_tuple(wire::field<wire::Text>(&C::key), wire::field<wire::Text>(&C::value));
     return fields;
 }
 
-void CPlayerOptionInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerOptionInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerOptionInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerOptionInfo::operator==(const CPlayerOptionInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerOptionInfo>;
 
 CStringUtf8 CPlayerOptionInfo::toString(std::uint32_t /*version*/) const
 {
@@ -240,35 +177,17 @@ CStringUtf8 CPlayerOptionInfo::toString(std::uint32_t /*version*/) const
 
 // --- CLobbyStatDetail ----------------------------------------------------------------------
 
-const auto& CLobbyStatDetail::wireFields()
+template <> const auto& wire::fieldsOf<CLobbyStatDetail>()
 {
     using C = CLobbyStatDetail;
-    static const auto fields =
-        std::make_tuple(wire::field<StatLetter>(&C::dt), wire::field<StatLetter>(&C::mt),
-                        wire::field<StatUInt>(&C::n_tables), wire::field<StatUInt>(&C::n_players),
-                        wire::field<StatUInt>(&C::n_countries));
+    static const auto fields = std::make_tuple(
+        wire::field<wire::IntAsChar>(&C::dt), wire::field<wire::IntAsChar>(&C::mt),
+        wire::field<wire::Uint>(&C::n_tables), wire::field<wire::Uint>(&C::n_players),
+        wire::field<wire::Uint>(&C::n_countries));
     return fields;
 }
 
-void CLobbyStatDetail::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CLobbyStatDetail::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CLobbyStatDetail::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CLobbyStatDetail::operator==(const CLobbyStatDetail& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CLobbyStatDetail>;
 
 CStringUtf8 CLobbyStatDetail::fieldsToString(std::uint32_t /*version*/) const
 {

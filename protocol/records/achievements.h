@@ -8,47 +8,30 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CPlayerAchievement : public ISerializable
+class CPlayerAchievement : public wire::CWireRecord<CPlayerAchievement>
 {
 public:
     CPlayerAchievement() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CPlayerAchievement& other) const;
-    bool operator!=(const CPlayerAchievement& other) const { return !(*this == other); }
 
     std::int32_t type = 0;
     std::int64_t value = 0;
     orv::base::CStringUtf8 stamp; // date-time text
-
-private:
-    static const auto& wireFields();
 };
 
-class CInterserverAchievement : public ISerializable
+class CInterserverAchievement : public wire::CWireRecord<CInterserverAchievement>
 {
 public:
     CInterserverAchievement() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CInterserverAchievement& other) const;
-    bool operator!=(const CInterserverAchievement& other) const { return !(*this == other); }
 
     std::int32_t command = 0;
     std::uint32_t playerId = 0;
@@ -56,9 +39,6 @@ public:
     std::int64_t value = 0;
     orv::base::CStringUtf8 stamp; // date-time text
     std::uint32_t tableId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
 // Two players and the hands they played together.
@@ -124,56 +104,40 @@ private:
     static const auto& wireFields();
 };
 
-class CPlayerOptionInfo : public ISerializable
+class CPlayerOptionInfo : public wire::CWireRecord<CPlayerOptionInfo>
 {
 public:
     // Built from the option's name and value; readers start from two empty texts.
     explicit CPlayerOptionInfo(const orv::base::CStringUtf8& key = orv::base::CStringUtf8(),
                                const orv::base::CStringUtf8& value = orv::base::CStringUtf8());
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CPlayerOptionInfo& other) const;
-    bool operator!=(const CPlayerOptionInfo& other) const { return !(*this == other); }
 
     orv::base::CStringUtf8 key;
     orv::base::CStringUtf8 value;
-
-private:
-    static const auto& wireFields();
 };
 
-class CLobbyStatDetail : public ISerializable
+class CLobbyStatDetail : public wire::CWireRecord<CLobbyStatDetail>
 {
 public:
     CLobbyStatDetail() = default;
 
     // 14 bytes at every version.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
     // Blanks, not commas, between the fields.
     virtual orv::base::CStringUtf8 fieldsToString(std::uint32_t version) const;
-
-    bool operator==(const CLobbyStatDetail& other) const;
-    bool operator!=(const CLobbyStatDetail& other) const { return !(*this == other); }
 
     std::int32_t dt = 0;   // kind of the breakdown line
     std::int32_t mt = 'P'; // money type
     std::uint32_t n_tables = 0;
     std::uint32_t n_players = 0;
     std::uint32_t n_countries = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerAchievement>;
+extern template class wire::CWireRecord<CInterserverAchievement>;
+extern template class wire::CWireRecord<CPlayerOptionInfo>;
+extern template class wire::CWireRecord<CLobbyStatDetail>;
 VQ_RECORD_FIELD_KINDS(CPlayerAchievement);
 VQ_RECORD_FIELD_KINDS(CInterserverAchievement);
 VQ_RECORD_FIELD_KINDS(CPlayerStatisticBaseInfo);

@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CBatchTransactionItem::wireFields()
+template <> const auto& wire::fieldsOf<CBatchTransactionItem>()
 {
     using R = CBatchTransactionItem;
     static const auto fields = std::make_tuple(
@@ -13,33 +13,19 @@ const auto& CBatchTransactionItem::wireFields()
         wire::field<wire::Text>(&R::notes), wire::field<wire::BoolAsChar>(&R::isReverse),
         wire::field<wire::BoolAsChar>(&R::isResultSuccess), wire::field<wire::Text>(&R::resultText),
         wire::field<wire::Uint>(&R::resultTransactionId),
-        wire::gated<wire::Int>(wire::above(kSpendingPriorityAfterVersion), &R::spendingPriority, 0),
-        wire::gated<wire::VarInt>(wire::atLeast(kEntityFromVersion), &R::entityType, 0),
-        wire::gated<wire::Uint>(wire::atLeast(kEntityFromVersion), &R::entityId, 0u),
-        wire::gated<wire::BoolAsChar>(wire::atLeast(kSkipCreationFromVersion), &R::skipCreation,
-                                      false));
+        wire::gated<wire::Int>(wire::above(CBatchTransactionItem::kSpendingPriorityAfterVersion),
+                               &R::spendingPriority, 0),
+        wire::gated<wire::VarInt>(wire::atLeast(CBatchTransactionItem::kEntityFromVersion),
+                                  &R::entityType, 0),
+        wire::gated<wire::Uint>(wire::atLeast(CBatchTransactionItem::kEntityFromVersion),
+                                &R::entityId, 0u),
+        wire::gated<wire::BoolAsChar>(
+            wire::atLeast(CBatchTransactionItem::kSkipCreationFromVersion), &R::skipCreation,
+            false));
     return fields;
 }
 
-bool CBatchTransactionItem::operator==(const CBatchTransactionItem& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CBatchTransactionItem::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CBatchTransactionItem::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CBatchTransactionItem::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CBatchTransactionItem>;
 
 orv::base::CStringUtf8 CBatchTransactionItem::toString(std::uint32_t) const
 {

@@ -6,13 +6,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CBatchTransactionItem : public ISerializable
+class CBatchTransactionItem : public wire::CWireRecord<CBatchTransactionItem>
 {
 public:
     static constexpr std::uint32_t kSpendingPriorityAfterVersion = 262; // on the wire above
@@ -24,16 +24,9 @@ public:
     CBatchTransactionItem& operator=(const CBatchTransactionItem&) = default;
     ~CBatchTransactionItem() override = default;
 
-    bool operator==(const CBatchTransactionItem& other) const;
-    bool operator!=(const CBatchTransactionItem& other) const { return !(*this == other); }
-
     // playerId, moneyType (one byte), amount, subtype, notes, isReverse, isResultSuccess,
     // resultText, resultTransactionId, then spendingPriority (above 262), entityType and
     // entityId (from 309), skipCreation (from 317). Fields a version leaves out read as 0.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CBatchTransactionItem( playerId=..., ..., skipCreation=0)"; every field at every
     // version, moneyType as its number.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
@@ -51,11 +44,9 @@ public:
     bool isResultSuccess = false;
     orv::base::CStringUtf8 resultText;
     std::uint32_t resultTransactionId = 0; // the transaction created
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CBatchTransactionItem>;
 VQ_RECORD_FIELD_KINDS(CBatchTransactionItem);
 
 } // namespace Poker

@@ -6,40 +6,32 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using BountyId = CSerializer<unsigned int>;
-using BountyEntryIdx = CAsSerializer<unsigned long, unsigned char>;
-using BountyLetter = CAsSerializer<int, char>;
-
-} // namespace
-
 void CBountyKnockoutInfo::write(CSerializeOutStream& out) const
 {
-    BountyId::write(out, recordId);
-    BountyId::write(out, tournamentId);
-    BountyId::write(out, tableId);
-    BountyId::write(out, winnerPlayerId);
-    BountyEntryIdx::write(out, winnerPlayerEntryIdx);
-    BountyId::write(out, looserPlayerId);
-    BountyEntryIdx::write(out, looserPlayerEntryIdx);
-    BountyLetter::write(out, prizeKind);
+    wire::Uint::write(out, recordId);
+    wire::Uint::write(out, tournamentId);
+    wire::Uint::write(out, tableId);
+    wire::Uint::write(out, winnerPlayerId);
+    wire::UlongAsUchar::write(out, winnerPlayerEntryIdx);
+    wire::Uint::write(out, looserPlayerId);
+    wire::UlongAsUchar::write(out, looserPlayerEntryIdx);
+    wire::IntAsChar::write(out, prizeKind);
     wire::Money::write(out, prizeFunds);
-    BountyLetter::write(out, moneyType);
+    wire::IntAsChar::write(out, moneyType);
 }
 
 void CBountyKnockoutInfo::read(CSerializeInStream& in)
 {
-    BountyId::read(in, recordId);
-    BountyId::read(in, tournamentId);
-    BountyId::read(in, tableId);
-    BountyId::read(in, winnerPlayerId);
-    BountyEntryIdx::read(in, winnerPlayerEntryIdx);
-    BountyId::read(in, looserPlayerId);
-    BountyEntryIdx::read(in, looserPlayerEntryIdx);
-    BountyLetter::read(in, prizeKind);
+    wire::Uint::read(in, recordId);
+    wire::Uint::read(in, tournamentId);
+    wire::Uint::read(in, tableId);
+    wire::Uint::read(in, winnerPlayerId);
+    wire::UlongAsUchar::read(in, winnerPlayerEntryIdx);
+    wire::Uint::read(in, looserPlayerId);
+    wire::UlongAsUchar::read(in, looserPlayerEntryIdx);
+    wire::IntAsChar::read(in, prizeKind);
     wire::Money::read(in, prizeFunds);
-    BountyLetter::read(in, moneyType);
+    wire::IntAsChar::read(in, moneyType);
 }
 
 std::uint64_t CBountyKnockoutInfo::size(std::uint32_t /*version*/) const
@@ -71,16 +63,16 @@ bool CBountyKnockoutInfo::operator==(const CBountyKnockoutInfo& other) const noe
 
 void CBountyPlayerInfo::write(CSerializeOutStream& out) const
 {
-    BountyId::write(out, recordId);
-    BountyId::write(out, playerId);
-    BountyId::write(out, tournamentId);
+    wire::Uint::write(out, recordId);
+    wire::Uint::write(out, playerId);
+    wire::Uint::write(out, tournamentId);
 }
 
 void CBountyPlayerInfo::read(CSerializeInStream& in)
 {
-    BountyId::read(in, recordId);
-    BountyId::read(in, playerId);
-    BountyId::read(in, tournamentId);
+    wire::Uint::read(in, recordId);
+    wire::Uint::read(in, playerId);
+    wire::Uint::read(in, tournamentId);
 }
 
 std::uint64_t CBountyPlayerInfo::size(std::uint32_t /*version*/) const

@@ -9,7 +9,7 @@ using orv::base::CStringUtf8;
 
 // --- CCashInfo ------------------------------------------------------------------------------
 
-const auto& CCashInfo::wireFields()
+template <> const auto& wire::fieldsOf<CCashInfo>()
 {
     static const auto fields = std::make_tuple(
         wire::field<wire::IntAsChar>(&CCashInfo::mt), wire::field<wire::Money>(&CCashInfo::ma),
@@ -17,21 +17,9 @@ const auto& CCashInfo::wireFields()
     return fields;
 }
 
-void CCashInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
+template class wire::CWireRecord<CCashInfo>;
 
-void CCashInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CCashInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
+// No comma before bma: not the generated form.
 CStringUtf8 CCashInfo::toString(std::uint32_t version) const
 {
     wire::CRecordText text("cashInfo( mt=");
@@ -45,66 +33,36 @@ CStringUtf8 CCashInfo::toString(std::uint32_t version) const
 
 // --- CFinancialLimitsInfo -------------------------------------------------------------------
 
-const auto& CFinancialLimitsInfo::wireFields()
+namespace {
+
+// A limit in the money text of the record's money type.
+void financialLimitText(wire::CRecordText& text, const CFinancialLimitsInfo& owner,
+                        const std::int64_t& amount)
 {
-    using T = CFinancialLimitsInfo;
-    static const auto fields =
-        std::make_tuple(wire::field<wire::IntAsChar>(&T::mt), wire::field<wire::Money>(&T::lcsh),
-                        wire::field<wire::Money>(&T::lsng), wire::field<wire::Money>(&T::lmtt),
-                        wire::field<wire::Money>(&T::lp2p), wire::field<wire::Money>(&T::lwd),
-                        wire::field<wire::Money>(&T::la), wire::field<wire::Money>(&T::tranml),
-                        wire::field<wire::Money>(&T::tournml),
-                        wire::gated<wire::Bool>(wire::above(304), &T::isBonusBalanceLimit, false));
+    text << wire::moneyText(amount, owner.mt);
+}
+
+} // namespace
+
+template <> const auto& wire::fieldsOf<CFinancialLimitsInfo>()
+{
+    using C = CFinancialLimitsInfo;
+    static const auto fields = wire::namedFields(
+        "finLimInfo( ", " )",
+        wire::field<wire::IntAsChar>("mt", &C::mt, wire::textBy<wire::moneyTypeKey>),
+        wire::field<wire::Money>("lcsh", &C::lcsh, financialLimitText),
+        wire::field<wire::Money>("lsng", &C::lsng, financialLimitText),
+        wire::field<wire::Money>("lmtt", &C::lmtt, financialLimitText),
+        wire::field<wire::Money>("lp2p", &C::lp2p, financialLimitText),
+        wire::field<wire::Money>("lwd", &C::lwd, financialLimitText),
+        wire::field<wire::Money>("la", &C::la, financialLimitText),
+        wire::field<wire::Money>("tranml", &C::tranml, financialLimitText),
+        wire::field<wire::Money>("tournml", &C::tournml, financialLimitText),
+        wire::gated<wire::Bool>(wire::above(304), "isBonusBalanceLimit", &C::isBonusBalanceLimit,
+                                false, wire::textBy<wire::digitText>));
     return fields;
 }
 
-bool CFinancialLimitsInfo::operator==(const CFinancialLimitsInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CFinancialLimitsInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CFinancialLimitsInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CFinancialLimitsInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-CStringUtf8 CFinancialLimitsInfo::toString(std::uint32_t version) const
-{
-    struct Limit
-    {
-        const char* name;
-        std::int64_t CFinancialLimitsInfo::*amount;
-    };
-    static constexpr Limit kLimits[] = {
-        {", lcsh=", &CFinancialLimitsInfo::lcsh},
-        {", lsng=", &CFinancialLimitsInfo::lsng},
-        {", lmtt=", &CFinancialLimitsInfo::lmtt},
-        {", lp2p=", &CFinancialLimitsInfo::lp2p},
-        {", lwd=", &CFinancialLimitsInfo::lwd},
-        {", la=", &CFinancialLimitsInfo::la},
-        {", tranml=", &CFinancialLimitsInfo::tranml},
-        {", tournml=", &CFinancialLimitsInfo::tournml},
-    };
-    wire::CRecordText text("finLimInfo( mt=");
-    text << wire::moneyTypeKey(mt);
-    for (const Limit& limit : kLimits) {
-        text << limit.name << wire::moneyText(this->*limit.amount, mt);
-    }
-    if (version >= 305) {
-        text << ", isBonusBalanceLimit=" << wire::digitText(isBonusBalanceLimit);
-    }
-    text << " )";
-    return text.take();
-}
+template class wire::CWireRecord<CFinancialLimitsInfo>;
 
 } // namespace Poker

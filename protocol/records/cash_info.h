@@ -6,13 +6,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CCashInfo : public ISerializable
+class CCashInfo : public wire::CWireRecord<CCashInfo>
 {
 public:
     CCashInfo() = default;
@@ -20,45 +20,24 @@ public:
         : mt(moneyType), ma(amount), bma(bonusAmount)
     {}
 
-    // Not part of the protocol's record; for tests and stores.
-    bool operator==(const CCashInfo& other) const
-    {
-        return mt == other.mt && ma == other.ma && bma == other.bma;
-    }
-    bool operator!=(const CCashInfo& other) const { return !(*this == other); }
-
-    using ISerializable::read;
-    // mt, ma, and bma above version 330 (0 when read below).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
+    // Wire: mt, ma, and bma above version 330 (0 when read below). Equality (not part of the
+    // protocol's record) is for tests and stores.
     // "cashInfo( mt=<key>, ma=<n> bma=<n> )", bma from version 331.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     int mt = '_';
     std::int64_t ma = 0;
     std::int64_t bma = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CFinancialLimitsInfo : public ISerializable
+class CFinancialLimitsInfo : public wire::CWireRecord<CFinancialLimitsInfo>
 {
 public:
     CFinancialLimitsInfo() = default;
 
-    // Not part of the protocol's record; for tests and stores.
-    bool operator==(const CFinancialLimitsInfo& other) const;
-    bool operator!=(const CFinancialLimitsInfo& other) const { return !(*this == other); }
-
-    using ISerializable::read;
-    // mt, the eight limits, isBonusBalanceLimit above version 304 (false when read below).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
-    // "finLimInfo( mt=<key>, lcsh=<money text>, ... )".
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
+    // Wire: mt, the eight limits, isBonusBalanceLimit above version 304 (false when read
+    // below). Equality (not part of the protocol's record) is for tests and stores.
+    // Debug text: "finLimInfo( mt=<key>, lcsh=<money text>, ... )".
 
     int mt = '_';
     std::int64_t lcsh = 0;    // cash games
@@ -70,11 +49,10 @@ public:
     std::int64_t tranml = 0;  // named tranml by the server
     std::int64_t tournml = 0; // named tournml by the server
     bool isBonusBalanceLimit = false;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CCashInfo>;
+extern template class wire::CWireRecord<CFinancialLimitsInfo>;
 VQ_RECORD_FIELD_KINDS(CCashInfo);
 VQ_RECORD_FIELD_KINDS(CFinancialLimitsInfo);
 

@@ -8,7 +8,7 @@ using orv::base::CStringUtf8;
 
 // --- CChatMessageInfo -----------------------------------------------------------------------
 
-const auto& CChatMessageInfo::wireFields()
+template <> const auto& wire::fieldsOf<CChatMessageInfo>()
 {
     using T = CChatMessageInfo;
     static const auto fields = std::make_tuple(
@@ -20,10 +20,7 @@ const auto& CChatMessageInfo::wireFields()
     return fields;
 }
 
-bool CChatMessageInfo::operator==(const CChatMessageInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CChatMessageInfo>;
 
 CStringUtf8 CChatMessageInfo::escapeHtml(const CStringUtf8& text)
 {
@@ -104,21 +101,6 @@ void CChatMessageInfo::escapeMessage()
 CStringUtf8 CChatMessageInfo::htmlColor() const
 {
     return isColorValue(mColor) ? mColor : CStringUtf8();
-}
-
-void CChatMessageInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CChatMessageInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CChatMessageInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
 }
 
 CStringUtf8 CChatMessageInfo::toString(std::uint32_t) const

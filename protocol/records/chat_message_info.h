@@ -9,22 +9,19 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CChatMessageInfo : public ISerializable
+class CChatMessageInfo : public wire::CWireRecord<CChatMessageInfo>
 {
 public:
     CChatMessageInfo() = default;
     CChatMessageInfo(const CChatMessageInfo&) = default;
     CChatMessageInfo& operator=(const CChatMessageInfo&) = default;
     ~CChatMessageInfo() override = default;
-
-    bool operator==(const CChatMessageInfo& other) const;
-    bool operator!=(const CChatMessageInfo& other) const { return !(*this == other); }
 
     // Line feed, carriage return, double quote, ampersand, less-than, greater-than and the
     // apostrophe as HTML character references; everything else as it is.
@@ -41,12 +38,8 @@ public:
     // mColor when it is a colour value, else empty (the view's own colour applies).
     orv::base::CStringUtf8 htmlColor() const;
 
-    using ISerializable::read;
     // level, creationTime, authorId, author, message, messageType, m-color, avatarId above
     // version 282 (0 when read below).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CChatMessageInfo( level=..., avatarId=<n>)" (avatarId at every version).
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
@@ -58,9 +51,6 @@ public:
     char messageType = 1;
     orv::base::CStringUtf8 mColor; // "m-color"
     std::uint32_t avatarId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
 class CConnectedPlayerInfo : public ISerializable
@@ -85,6 +75,7 @@ public:
     orv::base::CStringUtf8 ip;
 };
 
+extern template class wire::CWireRecord<CChatMessageInfo>;
 VQ_RECORD_FIELD_KINDS(CChatMessageInfo);
 VQ_RECORD_FIELD_KINDS(CConnectedPlayerInfo);
 

@@ -5,102 +5,74 @@
 
 namespace Poker {
 
-const auto& CClubPlayerOfAgentInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubPlayerOfAgentInfo>()
 {
     using R = CClubPlayerOfAgentInfo;
-    static const auto fields = std::make_tuple(
-        wire::field<wire::Uint>(&R::agentPlayerId), wire::field<wire::Uint>(&R::playerId),
-        wire::field<wire::Money>(&R::sumToTable), wire::field<wire::Money>(&R::sumCommission),
-        wire::field<wire::Money>(&R::sumFromTable), wire::field<wire::Money>(&R::sumRake),
-        wire::field<wire::UlongAsUint>(&R::sumGames), wire::field<wire::UlongAsUint>(&R::sumHands),
-        wire::field<wire::Money>(&R::sumInsurance), wire::field<wire::Money>(&R::sumJackpot),
-        wire::field<wire::Money>(&R::sumJackpotFee), wire::field<wire::Money>(&R::trnClubResult),
-        wire::field<wire::Money>(&R::trnClubFee), wire::field<wire::Money>(&R::weekSumToTable),
-        wire::field<wire::Money>(&R::weekSumCommission),
-        wire::field<wire::Money>(&R::weekSumFromTable), wire::field<wire::Money>(&R::weekSumRake),
-        wire::field<wire::UlongAsUint>(&R::weekSumGames),
-        wire::field<wire::UlongAsUint>(&R::weekSumHands),
-        wire::field<wire::Money>(&R::weekSumInsurance),
-        wire::field<wire::Money>(&R::weekSumJackpot),
-        wire::field<wire::Money>(&R::weekSumJackpotFee),
-        wire::field<wire::Money>(&R::weekTrnClubResult),
-        wire::field<wire::Money>(&R::weekTrnClubFee), wire::field<wire::Text>(&R::weekCheckStamp),
-        wire::field<wire::Money>(&R::lastWeekSumToTable),
-        wire::field<wire::Money>(&R::lastWeekSumCommission),
-        wire::field<wire::Money>(&R::lastWeekSumFromTable),
-        wire::field<wire::Money>(&R::lastWeekSumRake),
-        wire::field<wire::UlongAsUint>(&R::lastWeekSumGames),
-        wire::field<wire::UlongAsUint>(&R::lastWeekSumHands),
-        wire::field<wire::Money>(&R::lastWeekSumInsurance),
-        wire::field<wire::Money>(&R::lastWeekSumJackpot),
-        wire::field<wire::Money>(&R::lastWeekSumJackpotFee),
-        wire::field<wire::Money>(&R::lastWeekTrnClubResult),
-        wire::field<wire::Money>(&R::lastWeekTrnClubFee),
-        wire::field<wire::Text>(&R::lastWeekCheckStamp), wire::field<wire::Money>(&R::sumOnTable),
-        wire::gated<wire::Money>(wire::atLeast(kTournamentSumFromVersion), &R::sumInTournament, 0),
-        wire::gated<wire::Text>(wire::atLeast(kLoginFromVersion), &R::lastLogin, nullDateTime()),
-        wire::gated<wire::Uint>(wire::atLeast(kLoginFromVersion), &R::lastLoginSessionId, 0u),
-        wire::gated<wire::Text>(wire::atLeast(kLoginFromVersion), &R::lastActivity, nullDateTime()),
-        wire::gated<wire::Money>(wire::atLeast(kOnTableWeeksFromVersion), &R::weekSumOnTable, 0),
-        wire::gated<wire::Money>(wire::atLeast(kOnTableWeeksFromVersion), &R::lastWeekSumOnTable,
-                                 0));
+    static const auto fields = wire::namedFields(
+        "ClubPlayerOfAgentInfo( ", " )",
+        wire::field<wire::Uint>("agentPlayerId", &R::agentPlayerId),
+        wire::field<wire::Uint>("playerId", &R::playerId),
+        wire::field<wire::Money>("sumToTable", &R::sumToTable),
+        wire::field<wire::Money>("sumCommission", &R::sumCommission),
+        wire::field<wire::Money>("sumFromTable", &R::sumFromTable),
+        wire::field<wire::Money>("sumRake", &R::sumRake),
+        wire::field<wire::UlongAsUint>("sumGames", &R::sumGames),
+        wire::field<wire::UlongAsUint>("sumHands", &R::sumHands),
+        wire::field<wire::Money>("sumInsurance", &R::sumInsurance),
+        wire::field<wire::Money>("sumJackpot", &R::sumJackpot),
+        wire::field<wire::Money>("sumJackpotFee", &R::sumJackpotFee),
+        wire::field<wire::Money>("trnClubResult", &R::trnClubResult),
+        wire::field<wire::Money>("trnClubFee", &R::trnClubFee),
+        wire::field<wire::Money>("weekSumToTable", &R::weekSumToTable),
+        wire::field<wire::Money>("weekSumCommission", &R::weekSumCommission),
+        wire::field<wire::Money>("weekSumFromTable", &R::weekSumFromTable),
+        wire::field<wire::Money>("weekSumRake", &R::weekSumRake),
+        wire::field<wire::UlongAsUint>("weekSumGames", &R::weekSumGames),
+        wire::field<wire::UlongAsUint>("weekSumHands", &R::weekSumHands),
+        wire::field<wire::Money>("weekSumInsurance", &R::weekSumInsurance),
+        wire::field<wire::Money>("weekSumJackpot", &R::weekSumJackpot),
+        wire::field<wire::Money>("weekSumJackpotFee", &R::weekSumJackpotFee),
+        wire::field<wire::Money>("weekTrnClubResult", &R::weekTrnClubResult),
+        wire::field<wire::Money>("weekTrnClubFee", &R::weekTrnClubFee),
+        wire::field<wire::Text>("weekCheckStamp", &R::weekCheckStamp),
+        wire::field<wire::Money>("lastWeekSumToTable", &R::lastWeekSumToTable),
+        wire::field<wire::Money>("lastWeekSumCommission", &R::lastWeekSumCommission),
+        wire::field<wire::Money>("lastWeekSumFromTable", &R::lastWeekSumFromTable),
+        wire::field<wire::Money>("lastWeekSumRake", &R::lastWeekSumRake),
+        wire::field<wire::UlongAsUint>("lastWeekSumGames", &R::lastWeekSumGames),
+        wire::field<wire::UlongAsUint>("lastWeekSumHands", &R::lastWeekSumHands),
+        wire::field<wire::Money>("lastWeekSumInsurance", &R::lastWeekSumInsurance),
+        wire::field<wire::Money>("lastWeekSumJackpot", &R::lastWeekSumJackpot),
+        wire::field<wire::Money>("lastWeekSumJackpotFee", &R::lastWeekSumJackpotFee),
+        wire::field<wire::Money>("lastWeekTrnClubResult", &R::lastWeekTrnClubResult),
+        wire::field<wire::Money>("lastWeekTrnClubFee", &R::lastWeekTrnClubFee),
+        wire::field<wire::Text>("lastWeekCheckStamp", &R::lastWeekCheckStamp),
+        wire::field<wire::Money>("sumOnTable", &R::sumOnTable),
+        wire::gated<wire::Money>(wire::atLeast(CClubPlayerOfAgentInfo::kTournamentSumFromVersion),
+                                 "sumInTournament", &R::sumInTournament, 0)
+            .printedAtEveryVersion(),
+        wire::gated<wire::Text>(wire::atLeast(CClubPlayerOfAgentInfo::kLoginFromVersion),
+                                "lastLogin", &R::lastLogin, nullDateTime())
+            .printedAtEveryVersion(),
+        wire::gated<wire::Uint>(wire::atLeast(CClubPlayerOfAgentInfo::kLoginFromVersion),
+                                "lastLoginSessionId", &R::lastLoginSessionId, 0u)
+            .printedAtEveryVersion(),
+        wire::gated<wire::Text>(wire::atLeast(CClubPlayerOfAgentInfo::kLoginFromVersion),
+                                "lastActivity", &R::lastActivity, nullDateTime())
+            .printedAtEveryVersion(),
+        wire::gated<wire::Money>(wire::atLeast(CClubPlayerOfAgentInfo::kOnTableWeeksFromVersion),
+                                 "weekSumOnTable", &R::weekSumOnTable, 0)
+            .printedAtEveryVersion(),
+        wire::gated<wire::Money>(wire::atLeast(CClubPlayerOfAgentInfo::kOnTableWeeksFromVersion),
+                                 "lastWeekSumOnTable", &R::lastWeekSumOnTable, 0)
+            .printedAtEveryVersion());
     return fields;
 }
+
+template class wire::CWireRecord<CClubPlayerOfAgentInfo>;
 
 CClubPlayerOfAgentInfo::CClubPlayerOfAgentInfo()
     : weekCheckStamp(nullDateTime()), lastWeekCheckStamp(nullDateTime())
 {}
-
-bool CClubPlayerOfAgentInfo::operator==(const CClubPlayerOfAgentInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CClubPlayerOfAgentInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubPlayerOfAgentInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubPlayerOfAgentInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-orv::base::CStringUtf8 CClubPlayerOfAgentInfo::toString(std::uint32_t) const
-{
-    wire::CRecordText text("ClubPlayerOfAgentInfo( agentPlayerId=");
-    text << agentPlayerId << ", playerId=" << playerId << ", sumToTable=" << sumToTable
-         << ", sumCommission=" << sumCommission << ", sumFromTable=" << sumFromTable
-         << ", sumRake=" << sumRake << ", sumGames=" << sumGames << ", sumHands=" << sumHands
-         << ", sumInsurance=" << sumInsurance << ", sumJackpot=" << sumJackpot
-         << ", sumJackpotFee=" << sumJackpotFee << ", trnClubResult=" << trnClubResult
-         << ", trnClubFee=" << trnClubFee << ", weekSumToTable=" << weekSumToTable
-         << ", weekSumCommission=" << weekSumCommission << ", weekSumFromTable=" << weekSumFromTable
-         << ", weekSumRake=" << weekSumRake << ", weekSumGames=" << weekSumGames
-         << ", weekSumHands=" << weekSumHands << ", weekSumInsurance=" << weekSumInsurance
-         << ", weekSumJackpot=" << weekSumJackpot << ", weekSumJackpotFee=" << weekSumJackpotFee
-         << ", weekTrnClubResult=" << weekTrnClubResult << ", weekTrnClubFee=" << weekTrnClubFee
-         << ", weekCheckStamp=" << weekCheckStamp << ", lastWeekSumToTable=" << lastWeekSumToTable
-         << ", lastWeekSumCommission=" << lastWeekSumCommission
-         << ", lastWeekSumFromTable=" << lastWeekSumFromTable
-         << ", lastWeekSumRake=" << lastWeekSumRake << ", lastWeekSumGames=" << lastWeekSumGames
-         << ", lastWeekSumHands=" << lastWeekSumHands
-         << ", lastWeekSumInsurance=" << lastWeekSumInsurance
-         << ", lastWeekSumJackpot=" << lastWeekSumJackpot
-         << ", lastWeekSumJackpotFee=" << lastWeekSumJackpotFee
-         << ", lastWeekTrnClubResult=" << lastWeekTrnClubResult
-         << ", lastWeekTrnClubFee=" << lastWeekTrnClubFee
-         << ", lastWeekCheckStamp=" << lastWeekCheckStamp << ", sumOnTable=" << sumOnTable
-         << ", sumInTournament=" << sumInTournament << ", lastLogin=" << lastLogin
-         << ", lastLoginSessionId=" << lastLoginSessionId << ", lastActivity=" << lastActivity
-         << ", weekSumOnTable=" << weekSumOnTable << ", lastWeekSumOnTable=" << lastWeekSumOnTable
-         << " )";
-    return text.take();
-}
 
 } // namespace Poker

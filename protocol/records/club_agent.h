@@ -5,13 +5,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CClubPlayerOfAgentInfo : public ISerializable
+class CClubPlayerOfAgentInfo : public wire::CWireRecord<CClubPlayerOfAgentInfo>
 {
 public:
     static constexpr std::uint32_t kTournamentSumFromVersion = 198;
@@ -25,19 +25,11 @@ public:
     CClubPlayerOfAgentInfo& operator=(const CClubPlayerOfAgentInfo&) = default;
     ~CClubPlayerOfAgentInfo() override = default;
 
-    bool operator==(const CClubPlayerOfAgentInfo& other) const;
-    bool operator!=(const CClubPlayerOfAgentInfo& other) const { return !(*this == other); }
-
     // The fields in declaration order; sumInTournament from 198, the login fields from 203,
     // the two week sums on tables from 209. A peer below 203 leaves lastLogin and
     // lastActivity at the null date-time text.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "ClubPlayerOfAgentInfo( agentPlayerId=1, playerId=2, ... lastWeekSumOnTable=0 )", every
     // field at every version.
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t agentPlayerId = 0;
     std::uint32_t playerId = 0;
@@ -83,11 +75,9 @@ public:
     orv::base::CStringUtf8 lastActivity;
     std::int64_t weekSumOnTable = 0;
     std::int64_t lastWeekSumOnTable = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubPlayerOfAgentInfo>;
 VQ_RECORD_FIELD_KINDS(CClubPlayerOfAgentInfo);
 
 } // namespace Poker

@@ -11,11 +11,6 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using ClubFinanceUInt = CSerializer<unsigned int>;
-using ClubFinanceText = CSerializer<CStringUtf8>;
-using ClubFinanceLetter = CAsSerializer<int, char>;
-using ClubFinanceMoney = history_forms::CMoney;
-
 CStringUtf8 clubFinanceTransactionKey(int transactionType)
 {
     return wire::converterKey(EValueTextConverterId::MoneyTransactionType, transactionType);
@@ -25,50 +20,27 @@ CStringUtf8 clubFinanceTransactionKey(int transactionType)
 
 // --- CClubFinancialHistoryInfo -------------------------------------------------------------
 
-const auto& CClubFinancialHistoryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubFinancialHistoryInfo>()
 {
     using C = CClubFinancialHistoryInfo;
     static const auto fields = std::make_tuple(
-        wire::field<ClubFinanceText>(&C::transactionStamp),
-        wire::field<ClubFinanceMoney>(&C::amount), wire::field<ClubFinanceMoney>(&C::commission),
-        wire::field<ClubFinanceLetter>(&C::moneyType),
-        wire::field<ClubFinanceLetter>(&C::transactionType),
+        wire::field<wire::Text>(&C::transactionStamp), wire::field<wire::Money>(&C::amount),
+        wire::field<wire::Money>(&C::commission), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::IntAsChar>(&C::transactionType),
         wire::field<CSerializer<int>>(&C::transactionSubtype),
         wire::field<CSerializer<char>>(&C::transferOption),
-        wire::field<ClubFinanceUInt>(&C::fromPlayerId),
-        wire::field<ClubFinanceText>(&C::fromPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::fromPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::fromPlayerDisplayName),
-        wire::field<ClubFinanceUInt>(&C::toPlayerId),
-        wire::field<ClubFinanceText>(&C::toPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::toPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::toPlayerDisplayName),
-        wire::field<ClubFinanceUInt>(&C::initPlayerId),
-        wire::field<ClubFinanceText>(&C::initPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::initPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::initPlayerDisplayName));
+        wire::field<wire::Uint>(&C::fromPlayerId), wire::field<wire::Text>(&C::fromPlayerNick),
+        wire::field<wire::Uint>(&C::fromPlayerAvatarId),
+        wire::field<wire::Text>(&C::fromPlayerDisplayName), wire::field<wire::Uint>(&C::toPlayerId),
+        wire::field<wire::Text>(&C::toPlayerNick), wire::field<wire::Uint>(&C::toPlayerAvatarId),
+        wire::field<wire::Text>(&C::toPlayerDisplayName), wire::field<wire::Uint>(&C::initPlayerId),
+        wire::field<wire::Text>(&C::initPlayerNick),
+        wire::field<wire::Uint>(&C::initPlayerAvatarId),
+        wire::field<wire::Text>(&C::initPlayerDisplayName));
     return fields;
 }
 
-void CClubFinancialHistoryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubFinancialHistoryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubFinancialHistoryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubFinancialHistoryInfo::operator==(const CClubFinancialHistoryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubFinancialHistoryInfo>;
 
 CStringUtf8 CClubFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
 {
@@ -90,41 +62,22 @@ CStringUtf8 CClubFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
 
 // --- CClubUnionFinancialHistoryInfo --------------------------------------------------------
 
-const auto& CClubUnionFinancialHistoryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubUnionFinancialHistoryInfo>()
 {
     using C = CClubUnionFinancialHistoryInfo;
     static const auto fields = std::make_tuple(
-        wire::field<ClubFinanceText>(&C::transactionStamp),
-        wire::field<ClubFinanceMoney>(&C::amount), wire::field<ClubFinanceLetter>(&C::moneyType),
-        wire::field<ClubFinanceLetter>(&C::transactionType),
+        wire::field<wire::Text>(&C::transactionStamp), wire::field<wire::Money>(&C::amount),
+        wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::IntAsChar>(&C::transactionType),
         wire::field<CSerializer<int>>(&C::transactionSubtype),
-        wire::field<ClubFinanceUInt>(&C::toClubId), wire::field<ClubFinanceText>(&C::toClubName),
-        wire::field<ClubFinanceUInt>(&C::initPlayerId),
-        wire::field<ClubFinanceText>(&C::initPlayerNick),
-        wire::field<ClubFinanceUInt>(&C::initPlayerAvatarId),
-        wire::field<ClubFinanceText>(&C::initPlayerDisplayName));
+        wire::field<wire::Uint>(&C::toClubId), wire::field<wire::Text>(&C::toClubName),
+        wire::field<wire::Uint>(&C::initPlayerId), wire::field<wire::Text>(&C::initPlayerNick),
+        wire::field<wire::Uint>(&C::initPlayerAvatarId),
+        wire::field<wire::Text>(&C::initPlayerDisplayName));
     return fields;
 }
 
-void CClubUnionFinancialHistoryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubUnionFinancialHistoryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubUnionFinancialHistoryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubUnionFinancialHistoryInfo::operator==(const CClubUnionFinancialHistoryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubUnionFinancialHistoryInfo>;
 
 CStringUtf8 CClubUnionFinancialHistoryInfo::toString(std::uint32_t /*version*/) const
 {

@@ -9,25 +9,18 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CClubFinancialHistoryInfo : public ISerializable
+class CClubFinancialHistoryInfo : public wire::CWireRecord<CClubFinancialHistoryInfo>
 {
 public:
     CClubFinancialHistoryInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubFinancialHistoryInfo& other) const;
-    bool operator!=(const CClubFinancialHistoryInfo& other) const { return !(*this == other); }
 
     orv::base::CStringUtf8 transactionStamp; // date-time text
     std::int64_t amount = 0;
@@ -48,24 +41,14 @@ public:
     orv::base::CStringUtf8 initPlayerNick;
     std::uint32_t initPlayerAvatarId = 0;
     orv::base::CStringUtf8 initPlayerDisplayName;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubUnionFinancialHistoryInfo : public ISerializable
+class CClubUnionFinancialHistoryInfo : public wire::CWireRecord<CClubUnionFinancialHistoryInfo>
 {
 public:
     CClubUnionFinancialHistoryInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubUnionFinancialHistoryInfo& other) const;
-    bool operator!=(const CClubUnionFinancialHistoryInfo& other) const { return !(*this == other); }
 
     orv::base::CStringUtf8 transactionStamp; // date-time text
     std::int64_t amount = 0;
@@ -78,11 +61,10 @@ public:
     orv::base::CStringUtf8 initPlayerNick;
     std::uint32_t initPlayerAvatarId = 0;
     orv::base::CStringUtf8 initPlayerDisplayName;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubFinancialHistoryInfo>;
+extern template class wire::CWireRecord<CClubUnionFinancialHistoryInfo>;
 VQ_RECORD_FIELD_KINDS(CClubFinancialHistoryInfo);
 VQ_RECORD_FIELD_KINDS(CClubUnionFinancialHistoryInfo);
 

@@ -30,7 +30,7 @@ CClubInfo::CClubInfo()
       unionLastWeekSumCheckStamp(nullDateTime())
 {}
 
-const auto& CClubInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubInfo>()
 {
     using C = CClubInfo;
     static const auto fields = std::make_tuple(
@@ -94,25 +94,7 @@ const auto& CClubInfo::wireFields()
     return fields;
 }
 
-void CClubInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubInfo::operator==(const CClubInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubInfo>;
 
 std::int64_t& CClubInfo::setBalance(std::int32_t moneyType, std::int64_t amount)
 {

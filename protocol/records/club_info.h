@@ -7,14 +7,14 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <unordered_map>
 
 namespace Poker {
 
-class CClubInfo : public ISerializable
+class CClubInfo : public wire::CWireRecord<CClubInfo>
 {
 public:
     // Amounts by money type.
@@ -25,17 +25,11 @@ public:
     // playerAgentType travels above 246 (read below stores 'X'), the six jackpot totals
     // above 188, sumInTournament above 197, the two week table totals above 208 (read below
     // stores 0). The 64-bit counts carry their low 32 bits.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // The gated fields print only where they travel, except the jackpot totals, which print
     // at every version.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     // Every field; the balance lists as sets of entries.
-    bool operator==(const CClubInfo& other) const;
-    bool operator!=(const CClubInfo& other) const { return !(*this == other); }
 
     void clearBalances() { balanceList.clear(); }
     void clearUnionBalances() { unionBalanceList.clear(); }
@@ -128,11 +122,9 @@ public:
     BalanceList balanceList;
     BalanceList unionBalanceList;
     BalanceList playerBalanceList; // the logged-in player's balances in the club
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubInfo>;
 VQ_RECORD_FIELD_KINDS(CClubInfo);
 
 } // namespace Poker

@@ -7,52 +7,24 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using MemberUInt = CSerializer<unsigned int>;
-using MemberText = CSerializer<CStringUtf8>;
-using MemberBool = CSerializer<bool>;
-using MemberMoney = history_forms::CMoney;
-using MemberCount = CAsSerializer<unsigned long, unsigned int>;
-
-} // namespace
-
 // --- CClubMemberInfo -----------------------------------------------------------------------
 
-const auto& CClubMemberInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubMemberInfo>()
 {
     using C = CClubMemberInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::playerId),
-        wire::gated<MemberCount>(wire::above(192), &C::totalGames, 0),
-        wire::gated<MemberCount>(wire::above(192), &C::totalHands, 0),
-        wire::gated<MemberMoney>(wire::above(192), &C::totalRake, 0),
-        wire::gatedKeep<MemberMoney>(wire::between(193, 194), &C::totalSumFromTable),
-        wire::gatedKeep<MemberMoney>(wire::between(193, 194), &C::totalSumToTable),
-        wire::gated<MemberMoney>(wire::above(194), &C::totalSumResult, 0),
-        wire::gated<MemberMoney>(wire::above(194), &C::totalFee, 0));
+        wire::field<wire::Uint>(&C::playerId),
+        wire::gated<wire::UlongAsUint>(wire::above(192), &C::totalGames, 0),
+        wire::gated<wire::UlongAsUint>(wire::above(192), &C::totalHands, 0),
+        wire::gated<wire::Money>(wire::above(192), &C::totalRake, 0),
+        wire::gatedKeep<wire::Money>(wire::between(193, 194), &C::totalSumFromTable),
+        wire::gatedKeep<wire::Money>(wire::between(193, 194), &C::totalSumToTable),
+        wire::gated<wire::Money>(wire::above(194), &C::totalSumResult, 0),
+        wire::gated<wire::Money>(wire::above(194), &C::totalFee, 0));
     return fields;
 }
 
-void CClubMemberInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubMemberInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubMemberInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubMemberInfo::operator==(const CClubMemberInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubMemberInfo>;
 
 CStringUtf8 CClubMemberInfo::toString(std::uint32_t version) const
 {
@@ -74,37 +46,19 @@ CStringUtf8 CClubMemberInfo::toString(std::uint32_t version) const
 
 // --- CClubMembershipInviteInfo -------------------------------------------------------------
 
-const auto& CClubMembershipInviteInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubMembershipInviteInfo>()
 {
     using C = CClubMembershipInviteInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::playerId), wire::field<MemberBool>(&C::reviewed),
-        wire::field<MemberBool>(&C::accepted), wire::field<MemberText>(&C::comment),
-        wire::field<MemberText>(&C::inviteTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Bool>(&C::reviewed),
+        wire::field<wire::Bool>(&C::accepted), wire::field<wire::Text>(&C::comment),
+        wire::field<wire::Text>(&C::inviteTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp));
     return fields;
 }
 
-void CClubMembershipInviteInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubMembershipInviteInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubMembershipInviteInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubMembershipInviteInfo::operator==(const CClubMembershipInviteInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubMembershipInviteInfo>;
 
 CStringUtf8 CClubMembershipInviteInfo::toString(std::uint32_t /*version*/) const
 {
@@ -118,39 +72,21 @@ CStringUtf8 CClubMembershipInviteInfo::toString(std::uint32_t /*version*/) const
 
 // --- CClubMembershipRequestInfo ------------------------------------------------------------
 
-const auto& CClubMembershipRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubMembershipRequestInfo>()
 {
     using C = CClubMembershipRequestInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::playerId), wire::field<MemberBool>(&C::reviewed),
-        wire::field<MemberBool>(&C::accepted), wire::field<MemberText>(&C::requestTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp), wire::field<MemberText>(&C::comment),
-        wire::field<MemberText>(&C::requestText), wire::field<MemberUInt>(&C::agentPlayerId),
-        wire::field<MemberText>(&C::playerNick), wire::field<MemberUInt>(&C::playerAvatarId),
-        wire::field<MemberText>(&C::agentNick), wire::field<MemberUInt>(&C::agentAvatarId));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Bool>(&C::reviewed),
+        wire::field<wire::Bool>(&C::accepted), wire::field<wire::Text>(&C::requestTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp), wire::field<wire::Text>(&C::comment),
+        wire::field<wire::Text>(&C::requestText), wire::field<wire::Uint>(&C::agentPlayerId),
+        wire::field<wire::Text>(&C::playerNick), wire::field<wire::Uint>(&C::playerAvatarId),
+        wire::field<wire::Text>(&C::agentNick), wire::field<wire::Uint>(&C::agentAvatarId));
     return fields;
 }
 
-void CClubMembershipRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubMembershipRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubMembershipRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubMembershipRequestInfo::operator==(const CClubMembershipRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubMembershipRequestInfo>;
 
 CStringUtf8 CClubMembershipRequestInfo::toString(std::uint32_t /*version*/) const
 {
@@ -167,38 +103,19 @@ CStringUtf8 CClubMembershipRequestInfo::toString(std::uint32_t /*version*/) cons
 
 // --- CClubTableParticipationRequestInfo ----------------------------------------------------
 
-const auto& CClubTableParticipationRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubTableParticipationRequestInfo>()
 {
     using C = CClubTableParticipationRequestInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::playerId), wire::field<MemberBool>(&C::reviewed),
-        wire::field<MemberBool>(&C::accepted), wire::field<MemberText>(&C::requestTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp), wire::field<MemberMoney>(&C::buyIn),
-        wire::field<MemberText>(&C::playerNick), wire::field<MemberUInt>(&C::playerAvatarId));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Bool>(&C::reviewed),
+        wire::field<wire::Bool>(&C::accepted), wire::field<wire::Text>(&C::requestTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp), wire::field<wire::Money>(&C::buyIn),
+        wire::field<wire::Text>(&C::playerNick), wire::field<wire::Uint>(&C::playerAvatarId));
     return fields;
 }
 
-void CClubTableParticipationRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubTableParticipationRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubTableParticipationRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubTableParticipationRequestInfo::operator==(
-    const CClubTableParticipationRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubTableParticipationRequestInfo>;
 
 CStringUtf8 CClubTableParticipationRequestInfo::toString(std::uint32_t /*version*/) const
 {
@@ -213,40 +130,21 @@ CStringUtf8 CClubTableParticipationRequestInfo::toString(std::uint32_t /*version
 
 // --- CClubTournamentRegistrationRequestInfo ------------------------------------------------
 
-const auto& CClubTournamentRegistrationRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubTournamentRegistrationRequestInfo>()
 {
     using C = CClubTournamentRegistrationRequestInfo;
     static const auto fields = std::make_tuple(
-        wire::field<MemberUInt>(&C::id), wire::field<MemberUInt>(&C::clubId),
-        wire::field<MemberUInt>(&C::tournamentId), wire::field<MemberUInt>(&C::playerId),
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::clubId),
+        wire::field<wire::Uint>(&C::tournamentId), wire::field<wire::Uint>(&C::playerId),
         wire::field<CAsSerializer<unsigned long, unsigned char>>(&C::playerEntryIdx),
-        wire::field<MemberBool>(&C::reviewed), wire::field<MemberBool>(&C::accepted),
-        wire::field<MemberText>(&C::requestTimestamp),
-        wire::field<MemberText>(&C::decisionTimestamp), wire::field<MemberText>(&C::playerNick),
-        wire::field<MemberUInt>(&C::playerAvatarId));
+        wire::field<wire::Bool>(&C::reviewed), wire::field<wire::Bool>(&C::accepted),
+        wire::field<wire::Text>(&C::requestTimestamp),
+        wire::field<wire::Text>(&C::decisionTimestamp), wire::field<wire::Text>(&C::playerNick),
+        wire::field<wire::Uint>(&C::playerAvatarId));
     return fields;
 }
 
-void CClubTournamentRegistrationRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubTournamentRegistrationRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubTournamentRegistrationRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubTournamentRegistrationRequestInfo::operator==(
-    const CClubTournamentRegistrationRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubTournamentRegistrationRequestInfo>;
 
 CStringUtf8 CClubTournamentRegistrationRequestInfo::toString(std::uint32_t /*version*/) const
 {

@@ -8,13 +8,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CClubMemberInfo : public ISerializable
+class CClubMemberInfo : public wire::CWireRecord<CClubMemberInfo>
 {
 public:
     CClubMemberInfo() = default;
@@ -23,15 +23,8 @@ public:
     // totalSumFromTable and totalSumToTable; from 195 the last two give way to
     // totalSumResult and totalFee. Read sets the closed totals to 0, except the from/to
     // totals, which keep their values.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // The fields of the version, with no separator between a value and the next label.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubMemberInfo& other) const;
-    bool operator!=(const CClubMemberInfo& other) const { return !(*this == other); }
 
     // Back to a fresh record.
     void reset() { *this = CClubMemberInfo(); }
@@ -44,25 +37,15 @@ public:
     std::int64_t totalSumToTable = 0;
     std::int64_t totalSumResult = 0;
     std::int64_t totalFee = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubMembershipInviteInfo : public ISerializable
+class CClubMembershipInviteInfo : public wire::CWireRecord<CClubMembershipInviteInfo>
 {
 public:
     CClubMembershipInviteInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Fields separated by "," without a blank.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubMembershipInviteInfo& other) const;
-    bool operator!=(const CClubMembershipInviteInfo& other) const { return !(*this == other); }
 
     std::uint32_t id = 0;
     std::uint32_t clubId = 0;
@@ -72,25 +55,15 @@ public:
     orv::base::CStringUtf8 comment;
     orv::base::CStringUtf8 inviteTimestamp;   // date-time text
     orv::base::CStringUtf8 decisionTimestamp; // date-time text
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubMembershipRequestInfo : public ISerializable
+class CClubMembershipRequestInfo : public wire::CWireRecord<CClubMembershipRequestInfo>
 {
 public:
     CClubMembershipRequestInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Fields separated by "," without a blank.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubMembershipRequestInfo& other) const;
-    bool operator!=(const CClubMembershipRequestInfo& other) const { return !(*this == other); }
 
     std::uint32_t id = 0;
     std::uint32_t clubId = 0;
@@ -106,28 +79,16 @@ public:
     std::uint32_t playerAvatarId = 0;
     orv::base::CStringUtf8 agentNick;
     std::uint32_t agentAvatarId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubTableParticipationRequestInfo : public ISerializable
+class CClubTableParticipationRequestInfo
+    : public wire::CWireRecord<CClubTableParticipationRequestInfo>
 {
 public:
     CClubTableParticipationRequestInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Fields separated by "," without a blank.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubTableParticipationRequestInfo& other) const;
-    bool operator!=(const CClubTableParticipationRequestInfo& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t id = 0;
     std::uint32_t clubId = 0;
@@ -139,28 +100,16 @@ public:
     std::int64_t buyIn = 0;
     orv::base::CStringUtf8 playerNick;
     std::uint32_t playerAvatarId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubTournamentRegistrationRequestInfo : public ISerializable
+class CClubTournamentRegistrationRequestInfo
+    : public wire::CWireRecord<CClubTournamentRegistrationRequestInfo>
 {
 public:
     CClubTournamentRegistrationRequestInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Fields separated by "," without a blank; tournamentId is not printed.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubTournamentRegistrationRequestInfo& other) const;
-    bool operator!=(const CClubTournamentRegistrationRequestInfo& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t id = 0;
     std::uint32_t clubId = 0;
@@ -173,11 +122,13 @@ public:
     orv::base::CStringUtf8 decisionTimestamp; // date-time text
     orv::base::CStringUtf8 playerNick;
     std::uint32_t playerAvatarId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubMemberInfo>;
+extern template class wire::CWireRecord<CClubMembershipInviteInfo>;
+extern template class wire::CWireRecord<CClubMembershipRequestInfo>;
+extern template class wire::CWireRecord<CClubTableParticipationRequestInfo>;
+extern template class wire::CWireRecord<CClubTournamentRegistrationRequestInfo>;
 VQ_RECORD_FIELD_KINDS(CClubMemberInfo);
 VQ_RECORD_FIELD_KINDS(CClubMembershipInviteInfo);
 VQ_RECORD_FIELD_KINDS(CClubMembershipRequestInfo);

@@ -11,12 +11,6 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using ClubTableUInt = CSerializer<unsigned int>;
-using ClubTableText = CSerializer<CStringUtf8>;
-using ClubTableLetter = CAsSerializer<int, char>;
-using ClubTableLow32 = CAsSerializer<unsigned long, unsigned int>;
-using ClubTableMoney = history_forms::CMoney;
-
 CStringUtf8 clubTableGameTypeKey(int gameType)
 {
     return wire::converterKey(EValueTextConverterId::GameType, gameType);
@@ -31,40 +25,22 @@ CStringUtf8 clubTablePotTypeKey(int potType)
 
 // --- CClubPlayerHistoryInfoForTable --------------------------------------------------------
 
-const auto& CClubPlayerHistoryInfoForTable::wireFields()
+template <> const auto& wire::fieldsOf<CClubPlayerHistoryInfoForTable>()
 {
     using C = CClubPlayerHistoryInfoForTable;
     static const auto fields = std::make_tuple(
-        wire::field<ClubTableUInt>(&C::tableId), wire::field<ClubTableText>(&C::tableName),
-        wire::field<ClubTableUInt>(&C::clubId), wire::field<ClubTableText>(&C::clubName),
-        wire::field<ClubTableLetter>(&C::gameType), wire::field<ClubTableMoney>(&C::lowBet),
-        wire::field<ClubTableMoney>(&C::highBet), wire::field<ClubTableText>(&C::startedStamp),
-        wire::field<ClubTableText>(&C::endedStamp), wire::field<ClubTableMoney>(&C::toTable),
-        wire::field<ClubTableMoney>(&C::commission), wire::field<ClubTableMoney>(&C::fromTable),
-        wire::field<ClubTableLetter>(&C::potType), wire::field<ClubTableLetter>(&C::moneyType),
-        wire::field<ClubTableMoney>(&C::sumRake));
+        wire::field<wire::Uint>(&C::tableId), wire::field<wire::Text>(&C::tableName),
+        wire::field<wire::Uint>(&C::clubId), wire::field<wire::Text>(&C::clubName),
+        wire::field<wire::IntAsChar>(&C::gameType), wire::field<wire::Money>(&C::lowBet),
+        wire::field<wire::Money>(&C::highBet), wire::field<wire::Text>(&C::startedStamp),
+        wire::field<wire::Text>(&C::endedStamp), wire::field<wire::Money>(&C::toTable),
+        wire::field<wire::Money>(&C::commission), wire::field<wire::Money>(&C::fromTable),
+        wire::field<wire::IntAsChar>(&C::potType), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::Money>(&C::sumRake));
     return fields;
 }
 
-void CClubPlayerHistoryInfoForTable::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubPlayerHistoryInfoForTable::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubPlayerHistoryInfoForTable::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubPlayerHistoryInfoForTable::operator==(const CClubPlayerHistoryInfoForTable& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubPlayerHistoryInfoForTable>;
 
 CStringUtf8 CClubPlayerHistoryInfoForTable::toString(std::uint32_t /*version*/) const
 {
@@ -81,41 +57,22 @@ CStringUtf8 CClubPlayerHistoryInfoForTable::toString(std::uint32_t /*version*/) 
 
 // --- CClubOwnerHistoryPlayerInfoForTable ---------------------------------------------------
 
-const auto& CClubOwnerHistoryPlayerInfoForTable::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryPlayerInfoForTable>()
 {
     using C = CClubOwnerHistoryPlayerInfoForTable;
     static const auto fields = std::make_tuple(
-        wire::field<ClubTableUInt>(&C::playerId), wire::field<ClubTableText>(&C::playerNick),
-        wire::field<ClubTableMoney>(&C::toTable), wire::field<ClubTableMoney>(&C::commission),
-        wire::field<ClubTableMoney>(&C::fromTable), wire::field<ClubTableText>(&C::startedStamp),
-        wire::field<ClubTableText>(&C::endedStamp), wire::field<ClubTableUInt>(&C::avatarId),
-        wire::field<ClubTableText>(&C::displayName), wire::field<ClubTableMoney>(&C::sumRake),
-        wire::field<ClubTableLow32>(&C::sumHands), wire::field<ClubTableMoney>(&C::sumIns),
-        wire::field<ClubTableMoney>(&C::sumOnTable), wire::field<ClubTableMoney>(&C::sumBuyIn),
-        wire::gated<ClubTableLow32>(wire::above(218), &C::sumIsVpip, 0));
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Text>(&C::playerNick),
+        wire::field<wire::Money>(&C::toTable), wire::field<wire::Money>(&C::commission),
+        wire::field<wire::Money>(&C::fromTable), wire::field<wire::Text>(&C::startedStamp),
+        wire::field<wire::Text>(&C::endedStamp), wire::field<wire::Uint>(&C::avatarId),
+        wire::field<wire::Text>(&C::displayName), wire::field<wire::Money>(&C::sumRake),
+        wire::field<wire::UlongAsUint>(&C::sumHands), wire::field<wire::Money>(&C::sumIns),
+        wire::field<wire::Money>(&C::sumOnTable), wire::field<wire::Money>(&C::sumBuyIn),
+        wire::gated<wire::UlongAsUint>(wire::above(218), &C::sumIsVpip, 0));
     return fields;
 }
 
-void CClubOwnerHistoryPlayerInfoForTable::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryPlayerInfoForTable::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryPlayerInfoForTable::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryPlayerInfoForTable::operator==(
-    const CClubOwnerHistoryPlayerInfoForTable& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTable>;
 
 CStringUtf8 CClubOwnerHistoryPlayerInfoForTable::toString(std::uint32_t version) const
 {
@@ -135,44 +92,25 @@ CStringUtf8 CClubOwnerHistoryPlayerInfoForTable::toString(std::uint32_t version)
 
 // --- CClubOwnerHistoryInfoForTable ---------------------------------------------------------
 
-const auto& CClubOwnerHistoryInfoForTable::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryInfoForTable>()
 {
     using C = CClubOwnerHistoryInfoForTable;
     static const auto fields = std::make_tuple(
-        wire::field<ClubTableUInt>(&C::tableId), wire::field<ClubTableText>(&C::tableName),
-        wire::field<ClubTableUInt>(&C::clubId), wire::field<ClubTableText>(&C::clubName),
-        wire::field<ClubTableLetter>(&C::gameType), wire::field<ClubTableMoney>(&C::lowBet),
-        wire::field<ClubTableMoney>(&C::highBet), wire::field<ClubTableMoney>(&C::sumToTable),
-        wire::field<ClubTableMoney>(&C::sumFromTable),
-        wire::field<ClubTableMoney>(&C::sumCommission), wire::field<ClubTableText>(&C::resumeStamp),
-        wire::field<ClubTableLow32>(&C::playTimeLimit), wire::field<ClubTableLetter>(&C::potType),
-        wire::field<ClubTableLetter>(&C::moneyType), wire::field<ClubTableText>(&C::endedStamp),
-        wire::field<ClubTableMoney>(&C::sumRake), wire::field<ClubTableMoney>(&C::sumInsurance),
-        wire::field<ClubTableMoney>(&C::sumBuyIn),
-        wire::gated<ClubTableMoney>(wire::above(200), &C::sumOnTable, 0),
-        wire::field<wire::CListForm<ClubTableUInt, CSerializer<ISerializable>>>(&C::players));
+        wire::field<wire::Uint>(&C::tableId), wire::field<wire::Text>(&C::tableName),
+        wire::field<wire::Uint>(&C::clubId), wire::field<wire::Text>(&C::clubName),
+        wire::field<wire::IntAsChar>(&C::gameType), wire::field<wire::Money>(&C::lowBet),
+        wire::field<wire::Money>(&C::highBet), wire::field<wire::Money>(&C::sumToTable),
+        wire::field<wire::Money>(&C::sumFromTable), wire::field<wire::Money>(&C::sumCommission),
+        wire::field<wire::Text>(&C::resumeStamp), wire::field<wire::UlongAsUint>(&C::playTimeLimit),
+        wire::field<wire::IntAsChar>(&C::potType), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::Text>(&C::endedStamp), wire::field<wire::Money>(&C::sumRake),
+        wire::field<wire::Money>(&C::sumInsurance), wire::field<wire::Money>(&C::sumBuyIn),
+        wire::gated<wire::Money>(wire::above(200), &C::sumOnTable, 0),
+        wire::field<wire::CListForm<wire::Uint, CSerializer<ISerializable>>>(&C::players));
     return fields;
 }
 
-void CClubOwnerHistoryInfoForTable::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryInfoForTable::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryInfoForTable::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryInfoForTable::operator==(const CClubOwnerHistoryInfoForTable& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryInfoForTable>;
 
 CStringUtf8 CClubOwnerHistoryInfoForTable::toString(std::uint32_t version) const
 {

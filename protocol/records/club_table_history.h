@@ -8,27 +8,20 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CClubPlayerHistoryInfoForTable : public ISerializable
+class CClubPlayerHistoryInfoForTable : public wire::CWireRecord<CClubPlayerHistoryInfoForTable>
 {
 public:
     CClubPlayerHistoryInfoForTable() = default;
 
     // No gates.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubPlayerHistoryInfoForTable& other) const;
-    bool operator!=(const CClubPlayerHistoryInfoForTable& other) const { return !(*this == other); }
 
     std::uint32_t tableId = 0;
     orv::base::CStringUtf8 tableName;
@@ -45,28 +38,16 @@ public:
     std::int32_t potType = 'F';
     std::int32_t moneyType = '_';
     std::int64_t sumRake = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubOwnerHistoryPlayerInfoForTable : public ISerializable
+class CClubOwnerHistoryPlayerInfoForTable
+    : public wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTable>
 {
 public:
     CClubOwnerHistoryPlayerInfoForTable() = default;
 
     // sumIsVpip travels above 218; read below stores 0.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubOwnerHistoryPlayerInfoForTable& other) const;
-    bool operator!=(const CClubOwnerHistoryPlayerInfoForTable& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t playerId = 0;
     orv::base::CStringUtf8 playerNick;
@@ -83,26 +64,16 @@ public:
     std::int64_t sumOnTable = 0;
     std::int64_t sumBuyIn = 0;
     std::uint64_t sumIsVpip = 0; // low 32 bits on the wire
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubOwnerHistoryInfoForTable : public ISerializable
+class CClubOwnerHistoryInfoForTable : public wire::CWireRecord<CClubOwnerHistoryInfoForTable>
 {
 public:
     CClubOwnerHistoryInfoForTable() = default;
 
     // sumOnTable travels above 200; read below stores 0. The players list has a 4-byte
     // count (at most 10000).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubOwnerHistoryInfoForTable& other) const;
-    bool operator!=(const CClubOwnerHistoryInfoForTable& other) const { return !(*this == other); }
 
     std::uint32_t tableId = 0;
     orv::base::CStringUtf8 tableName;
@@ -124,11 +95,11 @@ public:
     std::int64_t sumBuyIn = 0;
     std::int64_t sumOnTable = 0;
     std::vector<CClubOwnerHistoryPlayerInfoForTable> players;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubPlayerHistoryInfoForTable>;
+extern template class wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTable>;
+extern template class wire::CWireRecord<CClubOwnerHistoryInfoForTable>;
 VQ_RECORD_FIELD_KINDS(CClubPlayerHistoryInfoForTable);
 VQ_RECORD_FIELD_KINDS(CClubOwnerHistoryInfoForTable);
 

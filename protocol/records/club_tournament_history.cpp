@@ -11,12 +11,6 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using ClubTourUInt = CSerializer<unsigned int>;
-using ClubTourText = CSerializer<CStringUtf8>;
-using ClubTourLetter = CAsSerializer<int, char>;
-using ClubTourLow32 = CAsSerializer<unsigned long, unsigned int>;
-using ClubTourMoney = history_forms::CMoney;
-
 CStringUtf8 clubTourConverterKey(EValueTextConverterId converter, int value)
 {
     return wire::converterKey(converter, value);
@@ -26,48 +20,28 @@ CStringUtf8 clubTourConverterKey(EValueTextConverterId converter, int value)
 
 // --- CClubPlayerHistoryInfoForTournament ---------------------------------------------------
 
-const auto& CClubPlayerHistoryInfoForTournament::wireFields()
+template <> const auto& wire::fieldsOf<CClubPlayerHistoryInfoForTournament>()
 {
     using C = CClubPlayerHistoryInfoForTournament;
     static const auto fields = std::make_tuple(
-        wire::field<ClubTourUInt>(&C::tournamentId), wire::field<ClubTourText>(&C::tournamentName),
-        wire::field<ClubTourUInt>(&C::clubId), wire::field<ClubTourText>(&C::clubName),
-        wire::field<ClubTourLetter>(&C::gameType), wire::field<ClubTourLetter>(&C::potType),
-        wire::field<ClubTourText>(&C::startedStamp), wire::field<ClubTourText>(&C::endedStamp),
-        wire::field<ClubTourMoney>(&C::buyin), wire::field<ClubTourLetter>(&C::moneyType),
-        wire::field<CSerializer<int>>(&C::place), wire::field<ClubTourLetter>(&C::tournamentType),
-        wire::field<ClubTourMoney>(&C::entryFee), wire::field<ClubTourMoney>(&C::sumRebuyFee),
-        wire::field<ClubTourMoney>(&C::sumAddonFee), wire::field<ClubTourMoney>(&C::commission),
-        wire::field<ClubTourMoney>(&C::mainPrizeAmount),
-        wire::field<ClubTourMoney>(&C::secondPrizeAmount),
-        wire::field<ClubTourMoney>(&C::bountyPrizeAmount),
-        wire::field<ClubTourMoney>(&C::bountyKnockoutWinnerReward),
-        wire::field<ClubTourMoney>(&C::ticketPrice), wire::field<ClubTourMoney>(&C::sumAddon),
-        wire::field<ClubTourMoney>(&C::sumRebuy),
-        wire::field<ClubTourMoney>(&C::bountyKnockoutValue));
+        wire::field<wire::Uint>(&C::tournamentId), wire::field<wire::Text>(&C::tournamentName),
+        wire::field<wire::Uint>(&C::clubId), wire::field<wire::Text>(&C::clubName),
+        wire::field<wire::IntAsChar>(&C::gameType), wire::field<wire::IntAsChar>(&C::potType),
+        wire::field<wire::Text>(&C::startedStamp), wire::field<wire::Text>(&C::endedStamp),
+        wire::field<wire::Money>(&C::buyin), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<CSerializer<int>>(&C::place), wire::field<wire::IntAsChar>(&C::tournamentType),
+        wire::field<wire::Money>(&C::entryFee), wire::field<wire::Money>(&C::sumRebuyFee),
+        wire::field<wire::Money>(&C::sumAddonFee), wire::field<wire::Money>(&C::commission),
+        wire::field<wire::Money>(&C::mainPrizeAmount),
+        wire::field<wire::Money>(&C::secondPrizeAmount),
+        wire::field<wire::Money>(&C::bountyPrizeAmount),
+        wire::field<wire::Money>(&C::bountyKnockoutWinnerReward),
+        wire::field<wire::Money>(&C::ticketPrice), wire::field<wire::Money>(&C::sumAddon),
+        wire::field<wire::Money>(&C::sumRebuy), wire::field<wire::Money>(&C::bountyKnockoutValue));
     return fields;
 }
 
-void CClubPlayerHistoryInfoForTournament::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubPlayerHistoryInfoForTournament::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubPlayerHistoryInfoForTournament::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubPlayerHistoryInfoForTournament::operator==(
-    const CClubPlayerHistoryInfoForTournament& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubPlayerHistoryInfoForTournament>;
 
 CStringUtf8 CClubPlayerHistoryInfoForTournament::toString(std::uint32_t /*version*/) const
 {
@@ -91,48 +65,28 @@ CStringUtf8 CClubPlayerHistoryInfoForTournament::toString(std::uint32_t /*versio
 
 // --- CClubOwnerHistoryPlayerInfoForTournament ----------------------------------------------
 
-const auto& CClubOwnerHistoryPlayerInfoForTournament::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryPlayerInfoForTournament>()
 {
     using C = CClubOwnerHistoryPlayerInfoForTournament;
     static const auto fields = std::make_tuple(
-        wire::field<ClubTourUInt>(&C::playerId), wire::field<ClubTourText>(&C::playerNick),
-        wire::field<ClubTourUInt>(&C::avatarId), wire::field<ClubTourText>(&C::displayName),
-        wire::field<ClubTourText>(&C::finishedStamp), wire::field<ClubTourLow32>(&C::place),
-        wire::field<ClubTourLow32>(&C::sumHands), wire::field<ClubTourMoney>(&C::finishStack),
-        wire::field<ClubTourMoney>(&C::buyIn), wire::field<ClubTourMoney>(&C::commission),
-        wire::field<ClubTourMoney>(&C::entryFee),
-        wire::field<ClubTourMoney>(&C::bountyKnockoutValue),
-        wire::field<ClubTourLow32>(&C::numberAddon), wire::field<ClubTourMoney>(&C::sumAddon),
-        wire::field<ClubTourMoney>(&C::sumAddonFee), wire::field<ClubTourLow32>(&C::numberRebuy),
-        wire::field<ClubTourMoney>(&C::sumRebuy), wire::field<ClubTourMoney>(&C::sumRebuyFee),
-        wire::field<ClubTourMoney>(&C::mainPrizeAmount),
-        wire::field<ClubTourMoney>(&C::secondPrizeAmount),
-        wire::field<ClubTourMoney>(&C::bountyPrizeAmount),
-        wire::field<ClubTourMoney>(&C::bountyKnockoutWinnerReward),
-        wire::field<ClubTourMoney>(&C::ticketPrice));
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Text>(&C::playerNick),
+        wire::field<wire::Uint>(&C::avatarId), wire::field<wire::Text>(&C::displayName),
+        wire::field<wire::Text>(&C::finishedStamp), wire::field<wire::UlongAsUint>(&C::place),
+        wire::field<wire::UlongAsUint>(&C::sumHands), wire::field<wire::Money>(&C::finishStack),
+        wire::field<wire::Money>(&C::buyIn), wire::field<wire::Money>(&C::commission),
+        wire::field<wire::Money>(&C::entryFee), wire::field<wire::Money>(&C::bountyKnockoutValue),
+        wire::field<wire::UlongAsUint>(&C::numberAddon), wire::field<wire::Money>(&C::sumAddon),
+        wire::field<wire::Money>(&C::sumAddonFee), wire::field<wire::UlongAsUint>(&C::numberRebuy),
+        wire::field<wire::Money>(&C::sumRebuy), wire::field<wire::Money>(&C::sumRebuyFee),
+        wire::field<wire::Money>(&C::mainPrizeAmount),
+        wire::field<wire::Money>(&C::secondPrizeAmount),
+        wire::field<wire::Money>(&C::bountyPrizeAmount),
+        wire::field<wire::Money>(&C::bountyKnockoutWinnerReward),
+        wire::field<wire::Money>(&C::ticketPrice));
     return fields;
 }
 
-void CClubOwnerHistoryPlayerInfoForTournament::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryPlayerInfoForTournament::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryPlayerInfoForTournament::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryPlayerInfoForTournament::operator==(
-    const CClubOwnerHistoryPlayerInfoForTournament& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTournament>;
 
 CStringUtf8 CClubOwnerHistoryPlayerInfoForTournament::toString(std::uint32_t /*version*/) const
 {
@@ -154,50 +108,31 @@ CStringUtf8 CClubOwnerHistoryPlayerInfoForTournament::toString(std::uint32_t /*v
 
 // --- CClubOwnerHistoryInfoForTournament ----------------------------------------------------
 
-const auto& CClubOwnerHistoryInfoForTournament::wireFields()
+template <> const auto& wire::fieldsOf<CClubOwnerHistoryInfoForTournament>()
 {
     using C = CClubOwnerHistoryInfoForTournament;
     static const auto fields = std::make_tuple(
-        wire::field<ClubTourUInt>(&C::tournamentId), wire::field<ClubTourText>(&C::tournamentName),
-        wire::field<ClubTourUInt>(&C::clubId), wire::field<ClubTourText>(&C::clubName),
-        wire::field<ClubTourLetter>(&C::gameType), wire::field<ClubTourLetter>(&C::potType),
-        wire::field<ClubTourLetter>(&C::moneyType), wire::field<ClubTourText>(&C::startedStamp),
-        wire::field<ClubTourText>(&C::endedStamp), wire::field<ClubTourLetter>(&C::tourType),
-        wire::field<ClubTourMoney>(&C::initialFunds), wire::field<ClubTourMoney>(&C::sumBuyIn),
-        wire::field<ClubTourMoney>(&C::sumCommission), wire::field<ClubTourMoney>(&C::sumEntryFee),
-        wire::field<ClubTourMoney>(&C::sumBountyKnockoutValue),
-        wire::field<ClubTourLow32>(&C::sumNumberAddon), wire::field<ClubTourMoney>(&C::sumAddon),
-        wire::field<ClubTourMoney>(&C::sumAddonFee), wire::field<ClubTourLow32>(&C::sumNumberRebuy),
-        wire::field<ClubTourMoney>(&C::sumRebuy), wire::field<ClubTourMoney>(&C::sumRebuyFee),
-        wire::field<ClubTourMoney>(&C::sumMainPrizeAmount),
-        wire::field<ClubTourMoney>(&C::sumSecondPrizeAmount),
-        wire::field<ClubTourMoney>(&C::sumBountyPrizeAmount),
-        wire::field<ClubTourMoney>(&C::sumBountyKnockoutWinnerReward),
-        wire::field<ClubTourMoney>(&C::sumTicketPrice),
-        wire::field<wire::CListForm<ClubTourUInt, CSerializer<ISerializable>>>(&C::players));
+        wire::field<wire::Uint>(&C::tournamentId), wire::field<wire::Text>(&C::tournamentName),
+        wire::field<wire::Uint>(&C::clubId), wire::field<wire::Text>(&C::clubName),
+        wire::field<wire::IntAsChar>(&C::gameType), wire::field<wire::IntAsChar>(&C::potType),
+        wire::field<wire::IntAsChar>(&C::moneyType), wire::field<wire::Text>(&C::startedStamp),
+        wire::field<wire::Text>(&C::endedStamp), wire::field<wire::IntAsChar>(&C::tourType),
+        wire::field<wire::Money>(&C::initialFunds), wire::field<wire::Money>(&C::sumBuyIn),
+        wire::field<wire::Money>(&C::sumCommission), wire::field<wire::Money>(&C::sumEntryFee),
+        wire::field<wire::Money>(&C::sumBountyKnockoutValue),
+        wire::field<wire::UlongAsUint>(&C::sumNumberAddon), wire::field<wire::Money>(&C::sumAddon),
+        wire::field<wire::Money>(&C::sumAddonFee),
+        wire::field<wire::UlongAsUint>(&C::sumNumberRebuy), wire::field<wire::Money>(&C::sumRebuy),
+        wire::field<wire::Money>(&C::sumRebuyFee), wire::field<wire::Money>(&C::sumMainPrizeAmount),
+        wire::field<wire::Money>(&C::sumSecondPrizeAmount),
+        wire::field<wire::Money>(&C::sumBountyPrizeAmount),
+        wire::field<wire::Money>(&C::sumBountyKnockoutWinnerReward),
+        wire::field<wire::Money>(&C::sumTicketPrice),
+        wire::field<wire::CListForm<wire::Uint, CSerializer<ISerializable>>>(&C::players));
     return fields;
 }
 
-void CClubOwnerHistoryInfoForTournament::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubOwnerHistoryInfoForTournament::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubOwnerHistoryInfoForTournament::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubOwnerHistoryInfoForTournament::operator==(
-    const CClubOwnerHistoryInfoForTournament& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubOwnerHistoryInfoForTournament>;
 
 CStringUtf8 CClubOwnerHistoryInfoForTournament::toString(std::uint32_t version) const
 {

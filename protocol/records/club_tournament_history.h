@@ -9,29 +9,20 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CClubPlayerHistoryInfoForTournament : public ISerializable
+class CClubPlayerHistoryInfoForTournament
+    : public wire::CWireRecord<CClubPlayerHistoryInfoForTournament>
 {
 public:
     CClubPlayerHistoryInfoForTournament() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubPlayerHistoryInfoForTournament& other) const;
-    bool operator!=(const CClubPlayerHistoryInfoForTournament& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t tournamentId = 0;
     orv::base::CStringUtf8 tournamentName;
@@ -57,27 +48,15 @@ public:
     std::int64_t sumAddon = 0;
     std::int64_t sumRebuy = 0;
     std::int64_t bountyKnockoutValue = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubOwnerHistoryPlayerInfoForTournament : public ISerializable
+class CClubOwnerHistoryPlayerInfoForTournament
+    : public wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTournament>
 {
 public:
     CClubOwnerHistoryPlayerInfoForTournament() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubOwnerHistoryPlayerInfoForTournament& other) const;
-    bool operator!=(const CClubOwnerHistoryPlayerInfoForTournament& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t playerId = 0;
     orv::base::CStringUtf8 playerNick;
@@ -102,29 +81,17 @@ public:
     std::int64_t bountyPrizeAmount = 0;
     std::int64_t bountyKnockoutWinnerReward = 0;
     std::int64_t ticketPrice = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubOwnerHistoryInfoForTournament : public ISerializable
+class CClubOwnerHistoryInfoForTournament
+    : public wire::CWireRecord<CClubOwnerHistoryInfoForTournament>
 {
 public:
     CClubOwnerHistoryInfoForTournament() = default;
 
     // The players list has a 4-byte count (at most 10000).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // tourType prints before the two stamps; one line per player at the end.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubOwnerHistoryInfoForTournament& other) const;
-    bool operator!=(const CClubOwnerHistoryInfoForTournament& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t tournamentId = 0;
     orv::base::CStringUtf8 tournamentName;
@@ -153,11 +120,11 @@ public:
     std::int64_t sumBountyKnockoutWinnerReward = 0;
     std::int64_t sumTicketPrice = 0;
     std::vector<CClubOwnerHistoryPlayerInfoForTournament> players;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubPlayerHistoryInfoForTournament>;
+extern template class wire::CWireRecord<CClubOwnerHistoryPlayerInfoForTournament>;
+extern template class wire::CWireRecord<CClubOwnerHistoryInfoForTournament>;
 VQ_RECORD_FIELD_KINDS(CClubPlayerHistoryInfoForTournament);
 VQ_RECORD_FIELD_KINDS(CClubOwnerHistoryInfoForTournament);
 

@@ -26,7 +26,7 @@ unsigned unionLetterByte(char letter)
 
 CClubUnionInfo::CClubUnionInfo() : createdStamp(nullDateTime()) {}
 
-const auto& CClubUnionInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubUnionInfo>()
 {
     using C = CClubUnionInfo;
     static const auto fields = std::make_tuple(
@@ -51,25 +51,7 @@ const auto& CClubUnionInfo::wireFields()
     return fields;
 }
 
-void CClubUnionInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubUnionInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubUnionInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubUnionInfo::operator==(const CClubUnionInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubUnionInfo>;
 
 std::int64_t& CClubUnionInfo::setBalance(std::int32_t moneyType, std::int64_t amount)
 {
@@ -102,7 +84,7 @@ CStringUtf8 CClubUnionInfo::toString(std::uint32_t /*version*/) const
 
 // --- CClubUnionMembershipRequestInfo -------------------------------------------------------
 
-const auto& CClubUnionMembershipRequestInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubUnionMembershipRequestInfo>()
 {
     using C = CClubUnionMembershipRequestInfo;
     static const auto fields = std::make_tuple(
@@ -115,25 +97,7 @@ const auto& CClubUnionMembershipRequestInfo::wireFields()
     return fields;
 }
 
-void CClubUnionMembershipRequestInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubUnionMembershipRequestInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubUnionMembershipRequestInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubUnionMembershipRequestInfo::operator==(const CClubUnionMembershipRequestInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubUnionMembershipRequestInfo>;
 
 CStringUtf8 CClubUnionMembershipRequestInfo::toString(std::uint32_t /*version*/) const
 {

@@ -6,14 +6,14 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <unordered_map>
 
 namespace Poker {
 
-class CClubUnionInfo : public ISerializable
+class CClubUnionInfo : public wire::CWireRecord<CClubUnionInfo>
 {
 public:
     // Amounts by money type.
@@ -23,16 +23,10 @@ public:
 
     // The balance list as the club record's lists: a 4-byte count (at most 10000), then
     // money-type byte and amount per entry.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // The letter codes print as the value of their byte.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     // Every field; the balance list as a set of entries.
-    bool operator==(const CClubUnionInfo& other) const;
-    bool operator!=(const CClubUnionInfo& other) const { return !(*this == other); }
 
     void clearBalances() { balanceList.clear(); }
     // Adds or replaces the entry; returns the stored amount.
@@ -60,28 +54,15 @@ public:
     std::int64_t badBeatMonteCarloBoardJackpot = 0;
     bool jackpotAutoTopUp = false;
     BalanceList balanceList;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubUnionMembershipRequestInfo : public ISerializable
+class CClubUnionMembershipRequestInfo : public wire::CWireRecord<CClubUnionMembershipRequestInfo>
 {
 public:
     CClubUnionMembershipRequestInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Fields separated by "," without a blank.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CClubUnionMembershipRequestInfo& other) const;
-    bool operator!=(const CClubUnionMembershipRequestInfo& other) const
-    {
-        return !(*this == other);
-    }
 
     std::uint32_t id = 0;
     std::uint32_t clubId = 0;   // the club that asks to join
@@ -95,11 +76,10 @@ public:
     orv::base::CStringUtf8 clubName;
     std::uint32_t clubAvatarId = 0;
     std::uint32_t clubSearchId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CClubUnionInfo>;
+extern template class wire::CWireRecord<CClubUnionMembershipRequestInfo>;
 VQ_RECORD_FIELD_KINDS(CClubUnionInfo);
 VQ_RECORD_FIELD_KINDS(CClubUnionMembershipRequestInfo);
 

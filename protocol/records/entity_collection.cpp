@@ -10,7 +10,9 @@ using orv::base::CStringUtf8;
 
 // The ids of a group: a plain var-int number of ids, then 4 bytes each. The number has no
 // limit of its own, so reading bounds it by the data actually there.
-struct CEntityCollectionGroupInfo::CItemsField
+namespace {
+
+struct CEntityCollectionItemsField
 {
     static constexpr std::size_t kIdBytes = 4;
 
@@ -62,41 +64,25 @@ struct CEntityCollectionGroupInfo::CItemsField
     }
 };
 
-const auto& CEntityCollectionGroupInfo::wireFields()
+} // namespace
+
+template <> const auto& wire::fieldsOf<CEntityCollectionGroupInfo>()
 {
     using R = CEntityCollectionGroupInfo;
     static const auto fields =
         std::make_tuple(wire::field<wire::Uint>(&R::id), wire::field<wire::VarUint>(&R::type),
                         wire::field<wire::Text>(&R::name), wire::field<wire::Bool>(&R::system),
-                        wire::customField<CItemsField, R>());
+                        wire::customField<CEntityCollectionItemsField, R>());
     return fields;
 }
+
+template class wire::CWireRecord<CEntityCollectionGroupInfo>;
 
 CEntityCollectionGroupInfo::CEntityCollectionGroupInfo(std::uint32_t id_, std::uint32_t type_,
                                                        const CStringUtf8& name_, bool system_,
                                                        const std::vector<std::uint32_t>& items_)
     : id(id_), type(type_), name(name_), system(system_), items(items_)
 {}
-
-bool CEntityCollectionGroupInfo::operator==(const CEntityCollectionGroupInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CEntityCollectionGroupInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CEntityCollectionGroupInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CEntityCollectionGroupInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
 
 CStringUtf8 CEntityCollectionGroupInfo::toString(std::uint32_t) const
 {
@@ -115,7 +101,7 @@ CStringUtf8 CEntityCollectionGroupInfo::toString(std::uint32_t) const
 
 // --- Permission -----------------------------------------------------------------------------
 
-const auto& CEntityCollectionPermissionInfo::wireFields()
+template <> const auto& wire::fieldsOf<CEntityCollectionPermissionInfo>()
 {
     using R = CEntityCollectionPermissionInfo;
     static const auto fields = std::make_tuple(
@@ -125,32 +111,14 @@ const auto& CEntityCollectionPermissionInfo::wireFields()
     return fields;
 }
 
+template class wire::CWireRecord<CEntityCollectionPermissionInfo>;
+
 CEntityCollectionPermissionInfo::CEntityCollectionPermissionInfo(
     std::uint32_t subjectType_, std::uint32_t subjectId_, std::uint32_t type_,
     std::uint32_t itemId_, std::uint32_t permission_, bool allow_)
     : subjectType(subjectType_), subjectId(subjectId_), type(type_), itemId(itemId_),
       permission(permission_), allow(allow_)
 {}
-
-bool CEntityCollectionPermissionInfo::operator==(const CEntityCollectionPermissionInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CEntityCollectionPermissionInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CEntityCollectionPermissionInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CEntityCollectionPermissionInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
 
 CStringUtf8 CEntityCollectionPermissionInfo::toString(std::uint32_t) const
 {

@@ -6,14 +6,14 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CEntityCollectionGroupInfo : public ISerializable
+class CEntityCollectionGroupInfo : public wire::CWireRecord<CEntityCollectionGroupInfo>
 {
 public:
     CEntityCollectionGroupInfo() = default;
@@ -24,17 +24,10 @@ public:
     CEntityCollectionGroupInfo& operator=(const CEntityCollectionGroupInfo&) = default;
     ~CEntityCollectionGroupInfo() override = default;
 
-    bool operator==(const CEntityCollectionGroupInfo& other) const;
-    bool operator!=(const CEntityCollectionGroupInfo& other) const { return !(*this == other); }
-
     // id, type (var-int), name, system, then the number of ids as a plain var-int (not held
     // to the 10000 of counted lists) and each id as 4 bytes. Reading refuses a number of ids
     // that the rest of the data cannot hold with EInvalidArgument "Vector size too long: read
     // %1 of %2" (%2 the most ids the remaining bytes hold), before allocating anything.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CEntityCollectionGroupInfo( id=7, type=2, name=Premium, system=0,
     // items[3]={101,102,205})".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
@@ -44,13 +37,9 @@ public:
     orv::base::CStringUtf8 name;
     bool system = false; // a group of the system
     std::vector<std::uint32_t> items;
-
-private:
-    struct CItemsField;
-    static const auto& wireFields();
 };
 
-class CEntityCollectionPermissionInfo : public ISerializable
+class CEntityCollectionPermissionInfo : public wire::CWireRecord<CEntityCollectionPermissionInfo>
 {
 public:
     CEntityCollectionPermissionInfo() = default;
@@ -61,17 +50,7 @@ public:
     CEntityCollectionPermissionInfo& operator=(const CEntityCollectionPermissionInfo&) = default;
     ~CEntityCollectionPermissionInfo() override = default;
 
-    bool operator==(const CEntityCollectionPermissionInfo& other) const;
-    bool operator!=(const CEntityCollectionPermissionInfo& other) const
-    {
-        return !(*this == other);
-    }
-
     // subjectType (var-int), subjectId, type (var-int), itemId, permission (var-int), allow.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CEntityCollectionPermissionInfo( subjectType=1, subjectId=2, type=3, itemId=4,
     // permission=5, allow=1)".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
@@ -82,11 +61,10 @@ public:
     std::uint32_t itemId = 0;
     std::uint32_t permission = 0;
     bool allow = false; // false refuses the permission
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CEntityCollectionGroupInfo>;
+extern template class wire::CWireRecord<CEntityCollectionPermissionInfo>;
 VQ_RECORD_FIELD_KINDS(CEntityCollectionGroupInfo);
 VQ_RECORD_FIELD_KINDS(CEntityCollectionPermissionInfo);
 

@@ -9,48 +9,22 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using FeatureUInt = CSerializer<unsigned int>;
-using FeatureText = CSerializer<CStringUtf8>;
-using FeatureBool = CSerializer<bool>;
-
-} // namespace
-
 // --- CPlayerFeatureInfo --------------------------------------------------------------------
 
 CPlayerFeatureInfo::CPlayerFeatureInfo() : exp(nullDateTime()) {}
 
-const auto& CPlayerFeatureInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerFeatureInfo>()
 {
     using C = CPlayerFeatureInfo;
     static const auto fields =
-        std::make_tuple(wire::field<FeatureUInt>(&C::plr), wire::field<CSerializer<char>>(&C::FT),
-                        wire::field<FeatureBool>(&C::on), wire::field<FeatureText>(&C::exp),
-                        wire::field<FeatureUInt>(&C::expc), wire::field<FeatureText>(&C::icon),
-                        wire::field<FeatureUInt>(&C::param));
+        std::make_tuple(wire::field<wire::Uint>(&C::plr), wire::field<CSerializer<char>>(&C::FT),
+                        wire::field<wire::Bool>(&C::on), wire::field<wire::Text>(&C::exp),
+                        wire::field<wire::Uint>(&C::expc), wire::field<wire::Text>(&C::icon),
+                        wire::field<wire::Uint>(&C::param));
     return fields;
 }
 
-void CPlayerFeatureInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerFeatureInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerFeatureInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerFeatureInfo::operator==(const CPlayerFeatureInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerFeatureInfo>;
 
 CStringUtf8 CPlayerFeatureInfo::fieldsToString() const
 {
@@ -72,37 +46,19 @@ CStringUtf8 CPlayerFeatureInfo::toString(std::uint32_t /*version*/) const
 
 CClubFeatureInfo::CClubFeatureInfo() : exp(nullDateTime()) {}
 
-const auto& CClubFeatureInfo::wireFields()
+template <> const auto& wire::fieldsOf<CClubFeatureInfo>()
 {
     using C = CClubFeatureInfo;
     static const auto fields =
-        std::make_tuple(wire::field<FeatureUInt>(&C::clb), wire::field<CSerializer<char>>(&C::FT),
-                        wire::field<FeatureBool>(&C::on), wire::field<FeatureText>(&C::exp),
-                        wire::field<FeatureUInt>(&C::expc), wire::field<FeatureUInt>(&C::lvl),
-                        wire::field<FeatureUInt>(&C::lcmmgr), wire::field<FeatureUInt>(&C::lcmmbr),
-                        wire::field<FeatureBool>(&C::latcu), wire::field<FeatureBool>(&C::latju));
+        std::make_tuple(wire::field<wire::Uint>(&C::clb), wire::field<CSerializer<char>>(&C::FT),
+                        wire::field<wire::Bool>(&C::on), wire::field<wire::Text>(&C::exp),
+                        wire::field<wire::Uint>(&C::expc), wire::field<wire::Uint>(&C::lvl),
+                        wire::field<wire::Uint>(&C::lcmmgr), wire::field<wire::Uint>(&C::lcmmbr),
+                        wire::field<wire::Bool>(&C::latcu), wire::field<wire::Bool>(&C::latju));
     return fields;
 }
 
-void CClubFeatureInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CClubFeatureInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CClubFeatureInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CClubFeatureInfo::operator==(const CClubFeatureInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CClubFeatureInfo>;
 
 CStringUtf8 CClubFeatureInfo::fieldsToString() const
 {

@@ -6,28 +6,21 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CPlayerFeatureInfo : public ISerializable
+class CPlayerFeatureInfo : public wire::CWireRecord<CPlayerFeatureInfo>
 {
 public:
     CPlayerFeatureInfo();
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CPlayerFeatureInfo( " + fieldsToString + " )".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
     // FT as its "PlayerFeatureype" key, flags as 0 or 1.
     virtual orv::base::CStringUtf8 fieldsToString() const;
-
-    bool operator==(const CPlayerFeatureInfo& other) const;
-    bool operator!=(const CPlayerFeatureInfo& other) const { return !(*this == other); }
 
     std::uint32_t plr = 0;
     char FT = 'X'; // feature type
@@ -36,27 +29,17 @@ public:
     std::uint32_t expc = 0;     // expiry counter
     orv::base::CStringUtf8 icon;
     std::uint32_t param = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CClubFeatureInfo : public ISerializable
+class CClubFeatureInfo : public wire::CWireRecord<CClubFeatureInfo>
 {
 public:
     CClubFeatureInfo();
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CClubFeatureInfo( " + fieldsToString + " )".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
     // FT as its "ClubFeatureype" key, flags as 0 or 1.
     virtual orv::base::CStringUtf8 fieldsToString() const;
-
-    bool operator==(const CClubFeatureInfo& other) const;
-    bool operator!=(const CClubFeatureInfo& other) const { return !(*this == other); }
 
     std::uint32_t clb = 0;
     char FT = 'X'; // feature type
@@ -68,11 +51,10 @@ public:
     std::uint32_t lcmmbr = 0;
     bool latcu = false; // permissions of the level
     bool latju = false;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerFeatureInfo>;
+extern template class wire::CWireRecord<CClubFeatureInfo>;
 VQ_RECORD_FIELD_KINDS(CPlayerFeatureInfo);
 VQ_RECORD_FIELD_KINDS(CClubFeatureInfo);
 

@@ -13,10 +13,6 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using GameUInt = CSerializer<unsigned int>;
-using GameText = CSerializer<CStringUtf8>;
-using GameLetter = CAsSerializer<int, char>;
-using GameMoney = history_forms::CMoney;
 using GameStreetCount = history_forms::CLow32VarUInt;
 using GameCardSet = CSerializer<ISerializable>;
 // The participation count: one signed byte.
@@ -70,48 +66,35 @@ struct CGameParticipationListOps
 
 // --- CGameInfo -----------------------------------------------------------------------------
 
-const auto& CGameInfo::wireFields()
+template <> const auto& wire::fieldsOf<CGameInfo>()
 {
     using C = CGameInfo;
     static const auto fields = std::make_tuple(
-        wire::field<GameUInt>(&C::id), wire::field<GameUInt>(&C::tabId),
-        wire::field<GameUInt>(&C::ffRealTabId), wire::field<GameText>(&C::gameStart),
-        wire::field<GameText>(&C::gameEnd), wire::field<GameMoney>(&C::rake),
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Uint>(&C::tabId),
+        wire::field<wire::Uint>(&C::ffRealTabId), wire::field<wire::Text>(&C::gameStart),
+        wire::field<wire::Text>(&C::gameEnd), wire::field<wire::Money>(&C::rake),
         wire::field<history_forms::CCardBytes>(&C::cards),
         wire::field<history_forms::CCardBytes>(&C::cards2),
-        wire::field<history_forms::CCardBytes>(&C::cards3), wire::field<GameLetter>(&C::gameType),
-        wire::field<GameLetter>(&C::potType), wire::field<CSerializer<double>>(&C::rakePart),
-        wire::field<GameMoney>(&C::rakeCap),
+        wire::field<history_forms::CCardBytes>(&C::cards3),
+        wire::field<wire::IntAsChar>(&C::gameType), wire::field<wire::IntAsChar>(&C::potType),
+        wire::field<CSerializer<double>>(&C::rakePart), wire::field<wire::Money>(&C::rakeCap),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnFlop, 0),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnTurn, 0),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnRiver, 0),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnShowdown, 0),
-        wire::gated<GameLetter>(wire::above(290), &C::moneyType, '_'),
-        wire::gated<GameMoney>(wire::above(290), &C::smallBlind, 0),
-        wire::gated<GameMoney>(wire::above(290), &C::bigBlind, 0),
-        wire::gated<GameMoney>(wire::above(290), &C::ante, 0));
+        wire::gated<wire::IntAsChar>(wire::above(290), &C::moneyType, '_'),
+        wire::gated<wire::Money>(wire::above(290), &C::smallBlind, 0),
+        wire::gated<wire::Money>(wire::above(290), &C::bigBlind, 0),
+        wire::gated<wire::Money>(wire::above(290), &C::ante, 0));
     return fields;
 }
 
-void CGameInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CGameInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CGameInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CGameInfo>;
 
 bool CGameInfo::operator==(const CGameInfo& other) const
 {
     return localAmount1 == other.localAmount1 && localAmount2 == other.localAmount2 &&
-           wire::fieldsEqual(*this, other, wireFields());
+           wire::fieldsEqual(*this, other, wire::fieldsOf<CGameInfo>());
 }
 
 CStringUtf8 CGameInfo::toString(std::uint32_t /*version*/) const
@@ -131,52 +114,34 @@ CStringUtf8 CGameInfo::toString(std::uint32_t /*version*/) const
 
 // --- CGameDoneCallbackParticipation --------------------------------------------------------
 
-const auto& CGameDoneCallbackParticipation::wireFields()
+template <> const auto& wire::fieldsOf<CGameDoneCallbackParticipation>()
 {
     using C = CGameDoneCallbackParticipation;
     static const auto fields = std::make_tuple(
-        wire::field<GameUInt>(&C::playerId), wire::field<GameText>(&C::externalId),
-        wire::field<GameText>(&C::externalSystemCode), wire::field<GameMoney>(&C::bet),
-        wire::field<GameMoney>(&C::pot), wire::field<GameMoney>(&C::rake),
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Text>(&C::externalId),
+        wire::field<wire::Text>(&C::externalSystemCode), wire::field<wire::Money>(&C::bet),
+        wire::field<wire::Money>(&C::pot), wire::field<wire::Money>(&C::rake),
         wire::field<CSerializer<bool>>(&C::isOut),
         wire::field<CAsSerializer<unsigned long, unsigned char>>(&C::outRound),
         wire::field<CSerializer<bool>>(&C::isWin), wire::field<GameCardSet>(&C::highComb),
-        wire::field<GameText>(&C::highCombinationCode),
-        wire::field<GameText>(&C::lowCombinationCode), wire::field<CSerializer<bool>>(&C::isAway),
+        wire::field<wire::Text>(&C::highCombinationCode),
+        wire::field<wire::Text>(&C::lowCombinationCode), wire::field<CSerializer<bool>>(&C::isAway),
         wire::field<CSerializer<bool>>(&C::isSB), wire::field<CSerializer<bool>>(&C::isBB),
         wire::gated<CSerializer<bool>>(wire::above(310), &C::isStraddle, false),
-        wire::field<GameCardSet>(&C::cards), wire::field<GameMoney>(&C::stackAtBegin),
-        wire::field<GameMoney>(&C::stackAtEnd), wire::field<GameUInt>(&C::skinId),
-        wire::gated<GameMoney>(wire::above(284), &C::betOnPreflop, 0),
-        wire::gated<GameMoney>(wire::above(284), &C::betOnFlop, 0),
-        wire::gated<GameMoney>(wire::above(284), &C::betOnTurn, 0),
-        wire::gated<GameMoney>(wire::above(284), &C::betOnRiver, 0),
-        wire::gated<GameMoney>(wire::above(310), &C::insuranceFee, 0),
-        wire::gated<GameMoney>(wire::above(310), &C::insuranceClaim, 0),
-        wire::gated<GameUInt>(wire::above(287), &C::playerOnTableId, 0),
-        wire::gated<GameUInt>(wire::above(287), &C::playerInTournamentId, 0));
+        wire::field<GameCardSet>(&C::cards), wire::field<wire::Money>(&C::stackAtBegin),
+        wire::field<wire::Money>(&C::stackAtEnd), wire::field<wire::Uint>(&C::skinId),
+        wire::gated<wire::Money>(wire::above(284), &C::betOnPreflop, 0),
+        wire::gated<wire::Money>(wire::above(284), &C::betOnFlop, 0),
+        wire::gated<wire::Money>(wire::above(284), &C::betOnTurn, 0),
+        wire::gated<wire::Money>(wire::above(284), &C::betOnRiver, 0),
+        wire::gated<wire::Money>(wire::above(310), &C::insuranceFee, 0),
+        wire::gated<wire::Money>(wire::above(310), &C::insuranceClaim, 0),
+        wire::gated<wire::Uint>(wire::above(287), &C::playerOnTableId, 0),
+        wire::gated<wire::Uint>(wire::above(287), &C::playerInTournamentId, 0));
     return fields;
 }
 
-void CGameDoneCallbackParticipation::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CGameDoneCallbackParticipation::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CGameDoneCallbackParticipation::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CGameDoneCallbackParticipation::operator==(const CGameDoneCallbackParticipation& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CGameDoneCallbackParticipation>;
 
 CStringUtf8 CGameDoneCallbackParticipation::toString(std::uint32_t /*version*/) const
 {
@@ -201,47 +166,29 @@ CStringUtf8 CGameDoneCallbackParticipation::toString(std::uint32_t /*version*/) 
 
 // --- CGameDoneCallback ---------------------------------------------------------------------
 
-const auto& CGameDoneCallback::wireFields()
+template <> const auto& wire::fieldsOf<CGameDoneCallback>()
 {
     using C = CGameDoneCallback;
     static const auto fields = std::make_tuple(
-        wire::field<GameUInt>(&C::gameId), wire::field<GameUInt>(&C::tableId),
-        wire::field<GameUInt>(&C::tournamentId), wire::field<GameMoney>(&C::totalRake),
-        wire::field<GameText>(&C::gameStart), wire::field<GameText>(&C::gameEnd),
+        wire::field<wire::Uint>(&C::gameId), wire::field<wire::Uint>(&C::tableId),
+        wire::field<wire::Uint>(&C::tournamentId), wire::field<wire::Money>(&C::totalRake),
+        wire::field<wire::Text>(&C::gameStart), wire::field<wire::Text>(&C::gameEnd),
         wire::field<GameCardSet>(&C::cards), wire::field<GameCardSet>(&C::cards2),
-        wire::field<CSerializer<double>>(&C::rakePart), wire::field<GameMoney>(&C::rakeCap),
+        wire::field<CSerializer<double>>(&C::rakePart), wire::field<wire::Money>(&C::rakeCap),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnFlop, 0),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnTurn, 0),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnRiver, 0),
         wire::gated<GameStreetCount>(wire::above(284), &C::numOnShowdown, 0),
-        wire::gated<GameLetter>(wire::above(290), &C::gameType, 0),
-        wire::gated<GameLetter>(wire::above(290), &C::moneyType, '_'),
-        wire::gated<GameMoney>(wire::above(290), &C::smallBlind, 0),
-        wire::gated<GameMoney>(wire::above(290), &C::bigBlind, 0),
-        wire::gated<GameMoney>(wire::above(290), &C::ante, 0),
+        wire::gated<wire::IntAsChar>(wire::above(290), &C::gameType, 0),
+        wire::gated<wire::IntAsChar>(wire::above(290), &C::moneyType, '_'),
+        wire::gated<wire::Money>(wire::above(290), &C::smallBlind, 0),
+        wire::gated<wire::Money>(wire::above(290), &C::bigBlind, 0),
+        wire::gated<wire::Money>(wire::above(290), &C::ante, 0),
         wire::customField<CGameParticipationListOps, CGameDoneCallback>());
     return fields;
 }
 
-void CGameDoneCallback::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CGameDoneCallback::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CGameDoneCallback::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CGameDoneCallback::operator==(const CGameDoneCallback& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CGameDoneCallback>;
 
 CStringUtf8 CGameDoneCallback::toString(std::uint32_t version) const
 {

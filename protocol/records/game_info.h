@@ -7,7 +7,7 @@
 #include "base/string_utf8.h"
 #include "game/cards_set.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +16,7 @@ namespace Poker {
 
 class CParticipationInfo;
 
-class CGameInfo : public ISerializable
+class CGameInfo : public wire::CWireRecord<CGameInfo>
 {
 public:
     CGameInfo() = default;
@@ -24,16 +24,11 @@ public:
     // The street counts travel above 284; moneyType, the blinds and ante above 290 (read
     // below stores '_' and 0). The card lists travel as a count byte plus one signed byte
     // per card; 256 cards or more raise ELogicError "vector size too long".
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Every field at every version; rake through the money formatter.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     // Every field, the two in-memory amounts included.
     bool operator==(const CGameInfo& other) const;
-    bool operator!=(const CGameInfo& other) const { return !(*this == other); }
 
     std::uint32_t id = 0;
     std::uint32_t tabId = 0;
@@ -59,27 +54,17 @@ public:
     std::int64_t smallBlind = 0;
     std::int64_t bigBlind = 0;
     std::int64_t ante = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CGameDoneCallbackParticipation : public ISerializable
+class CGameDoneCallbackParticipation : public wire::CWireRecord<CGameDoneCallbackParticipation>
 {
 public:
     CGameDoneCallbackParticipation() = default;
 
     // The street bets travel above 284, the two ids above 287, isStraddle and the
     // insurance amounts above 310; read below a gate stores false or 0.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // "playerId=..." without record name or brackets.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CGameDoneCallbackParticipation& other) const;
-    bool operator!=(const CGameDoneCallbackParticipation& other) const { return !(*this == other); }
 
     // Takes the live participation's player, money, role flags, cards, stacks, street bets,
     // and insurance; the external identity, skinId, best hands and the two entry ids stay as
@@ -114,12 +99,9 @@ public:
     std::int64_t insuranceClaim = 0;
     std::uint32_t playerOnTableId = 0;
     std::uint32_t playerInTournamentId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CGameDoneCallback : public ISerializable
+class CGameDoneCallback : public wire::CWireRecord<CGameDoneCallback>
 {
 public:
     // The participation count is one signed byte.
@@ -131,15 +113,8 @@ public:
     // More than kMaxParticipations participations raise the list-length error
     // (EInvalidArgument "Vector size too long: write n of 127") before anything of the list
     // is written; a count byte of 0x80 or more raises "Vector size too long: read n of 127".
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // Begins "CParticipationInfo gameId=", one line per participation at the end.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CGameDoneCallback& other) const;
-    bool operator!=(const CGameDoneCallback& other) const { return !(*this == other); }
 
     // Takes the game's ids (tournamentId from the argument), rake, times, first two card
     // lists (as sets without groups), rake share and cap, street counts, types, blinds and
@@ -166,11 +141,11 @@ public:
     std::int64_t bigBlind = 0;
     std::int64_t ante = 0;
     std::vector<CGameDoneCallbackParticipation> participations;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CGameInfo>;
+extern template class wire::CWireRecord<CGameDoneCallbackParticipation>;
+extern template class wire::CWireRecord<CGameDoneCallback>;
 VQ_RECORD_FIELD_KINDS(CGameInfo);
 VQ_RECORD_FIELD_KINDS(CGameDoneCallback);
 

@@ -9,45 +9,18 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using GroupUInt = CSerializer<unsigned int>;
-using GroupFlag = CAsSerializer<bool, char>;
-using JackpotLetter = CAsSerializer<int, char>;
-using JackpotText = CSerializer<CStringUtf8>;
-
-} // namespace
-
 // --- CPlayerGroupAssignment ----------------------------------------------------------------
 
-const auto& CPlayerGroupAssignment::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerGroupAssignment>()
 {
     using C = CPlayerGroupAssignment;
     static const auto fields = std::make_tuple(
-        wire::field<GroupUInt>(&C::playerId), wire::field<GroupUInt>(&C::objectId),
-        wire::field<GroupFlag>(&C::canObserve), wire::field<GroupFlag>(&C::canPlay));
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::Uint>(&C::objectId),
+        wire::field<wire::BoolAsChar>(&C::canObserve), wire::field<wire::BoolAsChar>(&C::canPlay));
     return fields;
 }
 
-void CPlayerGroupAssignment::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerGroupAssignment::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerGroupAssignment::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerGroupAssignment::operator==(const CPlayerGroupAssignment& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerGroupAssignment>;
 
 CStringUtf8 CPlayerGroupAssignment::fieldsToString(std::uint32_t /*version*/) const
 {
@@ -66,40 +39,22 @@ CStringUtf8 CPlayerGroupAssignment::toString(std::uint32_t version) const
 
 // --- CPersonalJackpot ----------------------------------------------------------------------
 
-const auto& CPersonalJackpot::wireFields()
+template <> const auto& wire::fieldsOf<CPersonalJackpot>()
 {
     using C = CPersonalJackpot;
     static const auto fields = std::make_tuple(
-        wire::field<GroupUInt>(&C::playerId),
+        wire::field<wire::Uint>(&C::playerId),
         wire::field<CAsSerializer<unsigned long, unsigned char>>(&C::playerEntryIdx),
-        wire::field<JackpotText>(&C::playerNickOrDisplayName),
-        wire::field<history_forms::CMoney>(&C::amount), wire::field<GroupUInt>(&C::jackpotBankId),
-        wire::field<JackpotLetter>(&C::jackpotType),
-        wire::field<JackpotLetter>(&C::jackpotMoneyType),
-        wire::field<JackpotLetter>(&C::jackpotPlayerType),
-        wire::field<JackpotText>(&C::combination));
+        wire::field<wire::Text>(&C::playerNickOrDisplayName),
+        wire::field<history_forms::CMoney>(&C::amount), wire::field<wire::Uint>(&C::jackpotBankId),
+        wire::field<wire::IntAsChar>(&C::jackpotType),
+        wire::field<wire::IntAsChar>(&C::jackpotMoneyType),
+        wire::field<wire::IntAsChar>(&C::jackpotPlayerType),
+        wire::field<wire::Text>(&C::combination));
     return fields;
 }
 
-void CPersonalJackpot::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPersonalJackpot::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPersonalJackpot::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPersonalJackpot::operator==(const CPersonalJackpot& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPersonalJackpot>;
 
 CStringUtf8 CPersonalJackpot::toString(std::uint32_t /*version*/) const
 {

@@ -9,54 +9,37 @@
 #include "base/string_utf8.h"
 #include "game/rnd_block.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CPlayerGroupAssignment : public ISerializable
+class CPlayerGroupAssignment : public wire::CWireRecord<CPlayerGroupAssignment>
 {
 public:
     CPlayerGroupAssignment() = default;
 
     // 10 bytes: the two ids, then the two flags as one byte each (any non-zero byte reads
     // as true).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CPlayerGroupAssignment( " + fieldsToString + " )".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
     // "playerId=1 objectId=2 canObserve=0 canPlay=1": blanks, no commas.
     virtual orv::base::CStringUtf8 fieldsToString(std::uint32_t version) const;
 
-    bool operator==(const CPlayerGroupAssignment& other) const;
-    bool operator!=(const CPlayerGroupAssignment& other) const { return !(*this == other); }
-
     std::uint32_t playerId = 0;
     std::uint32_t objectId = 0; // the object of the group activity
     bool canObserve = false;
     bool canPlay = false;
-
-private:
-    static const auto& wireFields();
 };
 
-class CPersonalJackpot : public ISerializable
+class CPersonalJackpot : public wire::CWireRecord<CPersonalJackpot>
 {
 public:
     CPersonalJackpot() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // The amount through the money formatter, the letters as characters.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CPersonalJackpot& other) const;
-    bool operator!=(const CPersonalJackpot& other) const { return !(*this == other); }
 
     std::uint32_t playerId = 0;
     std::uint64_t playerEntryIdx = 0; // low byte on the wire
@@ -67,11 +50,10 @@ public:
     std::int32_t jackpotMoneyType = '_';  // money type of the amount
     std::int32_t jackpotPlayerType = '_'; // the winner's role, as the server codes it
     orv::base::CStringUtf8 combination;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerGroupAssignment>;
+extern template class wire::CWireRecord<CPersonalJackpot>;
 VQ_RECORD_FIELD_KINDS(CPlayerGroupAssignment);
 VQ_RECORD_FIELD_KINDS(CPersonalJackpot);
 

@@ -10,58 +10,31 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using HistoryUInt = CSerializer<unsigned int>;
-using HistoryText = CSerializer<CStringUtf8>;
-using HistoryLetter = CAsSerializer<int, char>;
-using HistoryMoney = history_forms::CMoney;
-
-} // namespace
-
 // --- CHandHistoryRec -----------------------------------------------------------------------
 
-const auto& CHandHistoryRec::wireFields()
+template <> const auto& wire::fieldsOf<CHandHistoryRec>()
 {
     using C = CHandHistoryRec;
     static const auto fields = std::make_tuple(
-        wire::field<HistoryUInt>(&C::gameId), wire::field<HistoryUInt>(&C::tableId),
-        wire::field<HistoryText>(&C::tableName), wire::field<HistoryText>(&C::gameEnd),
-        wire::field<HistoryText>(&C::result), wire::field<HistoryText>(&C::gameStart),
-        wire::field<HistoryMoney>(&C::playerPot),
-        wire::gated<HistoryMoney>(wire::above(231), &C::tablePot, 0),
+        wire::field<wire::Uint>(&C::gameId), wire::field<wire::Uint>(&C::tableId),
+        wire::field<wire::Text>(&C::tableName), wire::field<wire::Text>(&C::gameEnd),
+        wire::field<wire::Text>(&C::result), wire::field<wire::Text>(&C::gameStart),
+        wire::field<wire::Money>(&C::playerPot),
+        wire::gated<wire::Money>(wire::above(231), &C::tablePot, 0),
         wire::field<CSerializer<bool>>(&C::replayReady),
         wire::field<history_forms::CCardSetBytes>(&C::tableCards),
         wire::field<history_forms::CCardSetBytes>(&C::handCards),
-        wire::field<HistoryUInt>(&C::tournamentId), wire::field<HistoryLetter>(&C::gameType),
-        wire::field<HistoryLetter>(&C::potType), wire::field<HistoryLetter>(&C::moneyType),
-        wire::field<HistoryMoney>(&C::smallBlind), wire::field<HistoryMoney>(&C::bigBlind),
-        wire::gated<HistoryUInt>(wire::above(234), &C::tableFlags, 0),
-        wire::field<wire::CListForm<CVarUIntMSBSerializer<unsigned int>, HistoryText>>(&C::winners),
+        wire::field<wire::Uint>(&C::tournamentId), wire::field<wire::IntAsChar>(&C::gameType),
+        wire::field<wire::IntAsChar>(&C::potType), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::Money>(&C::smallBlind), wire::field<wire::Money>(&C::bigBlind),
+        wire::gated<wire::Uint>(wire::above(234), &C::tableFlags, 0),
+        wire::field<wire::CListForm<CVarUIntMSBSerializer<unsigned int>, wire::Text>>(&C::winners),
         wire::gated<CVarUIntMSBSerializer<unsigned int>>(wire::above(324), &C::maxPlayers, 0),
         wire::gated<CSerializer<char>>(wire::above(324), &C::rit, '_'));
     return fields;
 }
 
-void CHandHistoryRec::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CHandHistoryRec::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CHandHistoryRec::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CHandHistoryRec::operator==(const CHandHistoryRec& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CHandHistoryRec>;
 
 CStringUtf8 CHandHistoryRec::toString(std::uint32_t version) const
 {
@@ -92,37 +65,19 @@ CStringUtf8 CHandHistoryRec::toString(std::uint32_t version) const
 
 // --- CTransHistoryRec ----------------------------------------------------------------------
 
-const auto& CTransHistoryRec::wireFields()
+template <> const auto& wire::fieldsOf<CTransHistoryRec>()
 {
     using C = CTransHistoryRec;
     static const auto fields = std::make_tuple(
-        wire::field<HistoryUInt>(&C::transactionId), wire::field<HistoryText>(&C::stamp),
-        wire::field<CSerializer<int>>(&C::type), wire::field<HistoryUInt>(&C::subType),
-        wire::field<HistoryMoney>(&C::amount), wire::field<HistoryText>(&C::notes),
-        wire::field<HistoryLetter>(&C::moneyType), wire::field<HistoryMoney>(&C::bb),
-        wire::field<HistoryMoney>(&C::ba));
+        wire::field<wire::Uint>(&C::transactionId), wire::field<wire::Text>(&C::stamp),
+        wire::field<CSerializer<int>>(&C::type), wire::field<wire::Uint>(&C::subType),
+        wire::field<wire::Money>(&C::amount), wire::field<wire::Text>(&C::notes),
+        wire::field<wire::IntAsChar>(&C::moneyType), wire::field<wire::Money>(&C::bb),
+        wire::field<wire::Money>(&C::ba));
     return fields;
 }
 
-void CTransHistoryRec::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTransHistoryRec::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTransHistoryRec::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CTransHistoryRec::operator==(const CTransHistoryRec& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CTransHistoryRec>;
 
 CStringUtf8 CTransHistoryRec::toString(std::uint32_t /*version*/) const
 {

@@ -7,30 +7,24 @@
 #include "base/string_utf8.h"
 #include "game/cards_set.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CHandHistoryRec : public ISerializable
+class CHandHistoryRec : public wire::CWireRecord<CHandHistoryRec>
 {
 public:
     CHandHistoryRec() = default;
 
     // tablePot travels above 231, tableFlags above 234, maxPlayers and rit above 324; read
     // below a gate stores 0 ('_' for rit). The card sets travel as their cards alone.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // tablePot, maxPlayers and rit print at every version, tableFlags from 235 on.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     // Every field.
-    bool operator==(const CHandHistoryRec& other) const;
-    bool operator!=(const CHandHistoryRec& other) const { return !(*this == other); }
 
     std::uint32_t gameId = 0;
     std::uint32_t tableId = 0;
@@ -53,25 +47,15 @@ public:
     std::vector<orv::base::CStringUtf8> winners;
     std::uint32_t maxPlayers = 0;
     char rit = '_'; // run-it-twice mode
-
-private:
-    static const auto& wireFields();
 };
 
-class CTransHistoryRec : public ISerializable
+class CTransHistoryRec : public wire::CWireRecord<CTransHistoryRec>
 {
 public:
     CTransHistoryRec() = default;
 
     // No gates. type travels as a whole int: transaction codes run past 255.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CTransHistoryRec& other) const;
-    bool operator!=(const CTransHistoryRec& other) const { return !(*this == other); }
 
     std::uint32_t transactionId = 0;
     orv::base::CStringUtf8 stamp; // date-time text
@@ -82,11 +66,10 @@ public:
     std::int32_t moneyType = '_';
     std::int64_t bb = 0;
     std::int64_t ba = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CHandHistoryRec>;
+extern template class wire::CWireRecord<CTransHistoryRec>;
 VQ_RECORD_FIELD_KINDS(CHandHistoryRec);
 VQ_RECORD_FIELD_KINDS(CTransHistoryRec);
 

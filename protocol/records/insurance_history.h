@@ -4,13 +4,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CInsuranceHistoryInfo : public ISerializable
+class CInsuranceHistoryInfo : public wire::CWireRecord<CInsuranceHistoryInfo>
 {
 public:
     CInsuranceHistoryInfo() = default;
@@ -18,16 +18,8 @@ public:
     CInsuranceHistoryInfo& operator=(const CInsuranceHistoryInfo&) = default;
     ~CInsuranceHistoryInfo() override = default;
 
-    bool operator==(const CInsuranceHistoryInfo& other) const;
-    bool operator!=(const CInsuranceHistoryInfo& other) const { return !(*this == other); }
-
     // The fields in declaration order; indexes, counts and round one byte each.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CInsuranceHistoryInfo( plId=1, ..., round=3, retainFavor=1" (no closing parenthesis).
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t plId = 0;
     std::uint64_t plEntryIdx = 0;
@@ -43,11 +35,9 @@ public:
     double odds = 0.0;
     std::uint32_t round = 0;  // betting round of the offer
     bool retainFavor = false; // the favourite stayed ahead
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CInsuranceHistoryInfo>;
 VQ_RECORD_FIELD_KINDS(CInsuranceHistoryInfo);
 
 } // namespace Poker

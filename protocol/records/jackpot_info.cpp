@@ -9,7 +9,7 @@ using orv::base::CStringUtf8;
 
 // --- CJackpotCandidateInfo -----------------------------------------------------------------
 
-const auto& CJackpotCandidateInfo::wireFields()
+template <> const auto& wire::fieldsOf<CJackpotCandidateInfo>()
 {
     using C = CJackpotCandidateInfo;
     static const auto fields = std::make_tuple(wire::field<CSerializer<unsigned int>>(&C::playerId),
@@ -17,25 +17,7 @@ const auto& CJackpotCandidateInfo::wireFields()
     return fields;
 }
 
-void CJackpotCandidateInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CJackpotCandidateInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CJackpotCandidateInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CJackpotCandidateInfo::operator==(const CJackpotCandidateInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CJackpotCandidateInfo>;
 
 CStringUtf8 CJackpotCandidateInfo::toString(std::uint32_t /*version*/) const
 {
@@ -46,7 +28,7 @@ CStringUtf8 CJackpotCandidateInfo::toString(std::uint32_t /*version*/) const
 
 // --- CJackpotGameInfo ----------------------------------------------------------------------
 
-const auto& CJackpotGameInfo::wireFields()
+template <> const auto& wire::fieldsOf<CJackpotGameInfo>()
 {
     using C = CJackpotGameInfo;
     static const auto fields = std::make_tuple(wire::field<CSerializer<unsigned int>>(&C::tableId),
@@ -56,25 +38,7 @@ const auto& CJackpotGameInfo::wireFields()
     return fields;
 }
 
-void CJackpotGameInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CJackpotGameInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CJackpotGameInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CJackpotGameInfo::operator==(const CJackpotGameInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CJackpotGameInfo>;
 
 void CJackpotGameInfo::setGame(std::uint32_t tableId_, std::uint32_t gameId_)
 {

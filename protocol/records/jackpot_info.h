@@ -6,13 +6,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CJackpotCandidateInfo : public ISerializable
+class CJackpotCandidateInfo : public wire::CWireRecord<CJackpotCandidateInfo>
 {
 public:
     CJackpotCandidateInfo() = default;
@@ -21,36 +21,19 @@ public:
     {}
 
     // 8 bytes.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CJackpotCandidateInfo& other) const;
-    bool operator!=(const CJackpotCandidateInfo& other) const { return !(*this == other); }
 
     std::uint32_t playerId = 0;
     std::uint32_t tableId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CJackpotGameInfo : public ISerializable
+class CJackpotGameInfo : public wire::CWireRecord<CJackpotGameInfo>
 {
 public:
     CJackpotGameInfo() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // No blank before the closing parenthesis.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CJackpotGameInfo& other) const;
-    bool operator!=(const CJackpotGameInfo& other) const { return !(*this == other); }
 
     // A new game: the ids set, both amounts 0.
     void setGame(std::uint32_t tableId_, std::uint32_t gameId_);
@@ -61,11 +44,10 @@ public:
     std::uint32_t gameId = 0;
     std::int64_t jpp = 0; // taken from the game's pot
     std::int64_t jrp = 0; // taken from the game's rake
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CJackpotCandidateInfo>;
+extern template class wire::CWireRecord<CJackpotGameInfo>;
 VQ_RECORD_FIELD_KINDS(CJackpotCandidateInfo);
 VQ_RECORD_FIELD_KINDS(CJackpotGameInfo);
 

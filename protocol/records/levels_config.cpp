@@ -13,10 +13,6 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using LevelsCount = CSerializer<unsigned int>;
-using LevelsText = CSerializer<CStringUtf8>;
-using LevelsContentKind = CAsSerializer<int, char>;
-
 constexpr const char* kDefaultLevelTableName = "Default";
 
 // (bet, ante) of the built-in table.
@@ -89,21 +85,21 @@ CLevelsConfig::CLevelsConfig(std::int32_t contentKind) : contentKind(contentKind
 void CLevelsConfig::write(CSerializeOutStream& out) const
 {
     if (out.version() > kContentKindAfterVersion) {
-        LevelsContentKind::write(out, contentKind);
+        wire::IntAsChar::write(out, contentKind);
     }
     if (contentKind == kContentUnchanged) {
         return;
     }
-    LevelsCount::writeCount(out,
-                            static_cast<unsigned>(std::min<std::size_t>(
-                                tables.size(), std::numeric_limits<unsigned>::max())),
-                            0);
+    wire::Uint::writeCount(out,
+                           static_cast<unsigned>(std::min<std::size_t>(
+                               tables.size(), std::numeric_limits<unsigned>::max())),
+                           0);
     for (const CLevelTable& table : tables) {
-        LevelsText::write(out, table.name);
-        LevelsCount::writeCount(out,
-                                static_cast<unsigned>(std::min<std::size_t>(
-                                    table.stakes.size(), std::numeric_limits<unsigned>::max())),
-                                0);
+        wire::Text::write(out, table.name);
+        wire::Uint::writeCount(out,
+                               static_cast<unsigned>(std::min<std::size_t>(
+                                   table.stakes.size(), std::numeric_limits<unsigned>::max())),
+                               0);
         for (const CLevelStakes& stakes : table.stakes) {
             wire::Money::write(out, stakes.bet);
             wire::Money::write(out, stakes.ante);
@@ -114,7 +110,7 @@ void CLevelsConfig::write(CSerializeOutStream& out) const
 void CLevelsConfig::read(CSerializeInStream& in)
 {
     if (in.version() > kContentKindAfterVersion) {
-        LevelsContentKind::read(in, contentKind);
+        wire::IntAsChar::read(in, contentKind);
         if (contentKind == kContentUnchanged) {
             return;
         }
@@ -122,12 +118,12 @@ void CLevelsConfig::read(CSerializeInStream& in)
         contentKind = kContentFull;
     }
     unsigned tableCount = 0;
-    LevelsCount::readCount(in, tableCount, 0, 0);
+    wire::Uint::readCount(in, tableCount, 0, 0);
     tables.resize(tableCount);
     for (CLevelTable& table : tables) {
-        LevelsText::read(in, table.name);
+        wire::Text::read(in, table.name);
         unsigned levelCount = 0;
-        LevelsCount::readCount(in, levelCount, 0, 0);
+        wire::Uint::readCount(in, levelCount, 0, 0);
         // Entries grow with the bytes actually read, so a short hostile stream that announces
         // large counts cannot make us allocate for them.
         table.stakes.clear();
@@ -148,7 +144,7 @@ std::uint64_t CLevelsConfig::size(std::uint32_t version) const
     }
     total += 4;
     for (const CLevelTable& table : tables) {
-        total += LevelsText::size(table.name) + 4;
+        total += wire::Text::size(table.name) + 4;
         for (const CLevelStakes& stakes : table.stakes) {
             total += wire::Money::size(stakes.bet) + wire::Money::size(stakes.ante);
         }

@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CIPGeoManualInfo::wireFields()
+template <> const auto& wire::fieldsOf<CIPGeoManualInfo>()
 {
     static const auto fields = std::make_tuple(wire::field<wire::Uint>(&CIPGeoManualInfo::id),
                                                wire::field<wire::VarUint>(&CIPGeoManualInfo::flags),
@@ -14,25 +14,7 @@ const auto& CIPGeoManualInfo::wireFields()
     return fields;
 }
 
-bool CIPGeoManualInfo::operator==(const CIPGeoManualInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CIPGeoManualInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CIPGeoManualInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CIPGeoManualInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CIPGeoManualInfo>;
 
 orv::base::CStringUtf8 CIPGeoManualInfo::toString(std::uint32_t) const
 {

@@ -5,13 +5,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CIPGeoManualInfo : public ISerializable
+class CIPGeoManualInfo : public wire::CWireRecord<CIPGeoManualInfo>
 {
 public:
     CIPGeoManualInfo() = default;
@@ -19,14 +19,7 @@ public:
     CIPGeoManualInfo& operator=(const CIPGeoManualInfo&) = default;
     ~CIPGeoManualInfo() override = default;
 
-    bool operator==(const CIPGeoManualInfo& other) const;
-    bool operator!=(const CIPGeoManualInfo& other) const { return !(*this == other); }
-
     // id, flags (var-int), ipFrom, ipTo, comment.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "IPGeoManual( id=1, ipFrom=a, ipTo=b, flags=[L_V], comment=c)": bits 0, 1 and 2 shown as
     // L, R and V, "_" when clear.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
@@ -36,11 +29,9 @@ public:
     orv::base::CStringUtf8 ipTo;   // last address of the range
     orv::base::CStringUtf8 comment;
     std::uint32_t flags = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CIPGeoManualInfo>;
 VQ_RECORD_FIELD_KINDS(CIPGeoManualInfo);
 
 } // namespace Poker

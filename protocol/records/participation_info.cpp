@@ -21,7 +21,7 @@ using ParticipationX100Form = wire::CVarUintAs64Form;
 
 // --- CParticipationInfo ---------------------------------------------------------------------
 
-const auto& CParticipationInfo::wireFields()
+template <> const auto& wire::fieldsOf<CParticipationInfo>()
 {
     using T = CParticipationInfo;
     using SeatResultsForm = wire::CListForm<wire::VarUint, CSerializer<ISerializable>>;
@@ -64,25 +64,7 @@ const auto& CParticipationInfo::wireFields()
     return fields;
 }
 
-bool CParticipationInfo::operator==(const CParticipationInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CParticipationInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CParticipationInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CParticipationInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CParticipationInfo>;
 
 CStringUtf8 CParticipationInfo::toString(std::uint32_t version) const
 {
@@ -131,7 +113,7 @@ CStringUtf8 CParticipationInfo::toString(std::uint32_t version) const
 
 // --- CParticipationInfoDataBase -------------------------------------------------------------
 
-const auto& CParticipationInfoDataBase::wireFields()
+template <> const auto& wire::fieldsOf<CParticipationInfoDataBase>()
 {
     using T = CParticipationInfoDataBase;
     static const auto fields = std::make_tuple(
@@ -151,25 +133,7 @@ const auto& CParticipationInfoDataBase::wireFields()
     return fields;
 }
 
-bool CParticipationInfoDataBase::operator==(const CParticipationInfoDataBase& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CParticipationInfoDataBase::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CParticipationInfoDataBase::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CParticipationInfoDataBase::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CParticipationInfoDataBase>;
 
 CStringUtf8 CParticipationInfoDataBase::toString(std::uint32_t) const
 {

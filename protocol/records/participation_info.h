@@ -8,14 +8,14 @@
 #include "game/cards_set.h"
 #include "protocol/field_kinds.h"
 #include "protocol/records/call_break_seat_result.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CParticipationInfo : public ISerializable
+class CParticipationInfo : public wire::CWireRecord<CParticipationInfo>
 {
 public:
     CParticipationInfo() = default;
@@ -24,16 +24,10 @@ public:
     ~CParticipationInfo() override = default;
 
     // Every field (not part of the protocol's record; for tests and stores).
-    bool operator==(const CParticipationInfo& other) const;
-    bool operator!=(const CParticipationInfo& other) const { return !(*this == other); }
 
-    using ISerializable::read;
     // The fields in table order under their gates (> 254, > 310, > 188, > 199, > 284, > 322);
     // the call-break list last (var-uint count, at most 10000).
-    void write(CSerializeOutStream& out) const override;
     // A closed gate sets the field to its default.
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // Rake and rate points print divided by 1000; the statistics pairs as "a/b"; the
     // call-break part only when there are results.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
@@ -91,12 +85,9 @@ public:
     // Filled by the server side only: not on the wire and not in the debug text.
     std::uint32_t playerOnTableId = 0;
     std::uint32_t playerInTournamentId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CParticipationInfoDataBase : public ISerializable
+class CParticipationInfoDataBase : public wire::CWireRecord<CParticipationInfoDataBase>
 {
 public:
     CParticipationInfoDataBase() = default;
@@ -104,13 +95,6 @@ public:
     CParticipationInfoDataBase& operator=(const CParticipationInfoDataBase&) = default;
     ~CParticipationInfoDataBase() override = default;
 
-    bool operator==(const CParticipationInfoDataBase& other) const;
-    bool operator!=(const CParticipationInfoDataBase& other) const { return !(*this == other); }
-
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t id = 0;
@@ -136,11 +120,10 @@ public:
     std::int64_t extras = 0;
     std::uint32_t potId = 0;
     std::uint32_t pitId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CParticipationInfo>;
+extern template class wire::CWireRecord<CParticipationInfoDataBase>;
 VQ_RECORD_FIELD_KINDS(CParticipationInfo);
 VQ_RECORD_FIELD_KINDS(CParticipationInfoDataBase);
 

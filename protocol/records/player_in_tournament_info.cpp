@@ -136,7 +136,7 @@ CStringUtf8 CPlayerInTournamentInfo::toString(std::uint32_t) const
 
 // --- CPlayerInTournamentFeesInfo ------------------------------------------------------------
 
-const auto& CPlayerInTournamentFeesInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerInTournamentFeesInfo>()
 {
     using T = CPlayerInTournamentFeesInfo;
     static const auto fields = std::make_tuple(
@@ -148,25 +148,7 @@ const auto& CPlayerInTournamentFeesInfo::wireFields()
     return fields;
 }
 
-bool CPlayerInTournamentFeesInfo::operator==(const CPlayerInTournamentFeesInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CPlayerInTournamentFeesInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerInTournamentFeesInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerInTournamentFeesInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CPlayerInTournamentFeesInfo>;
 
 CStringUtf8 CPlayerInTournamentFeesInfo::toString(std::uint32_t) const
 {

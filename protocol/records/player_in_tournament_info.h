@@ -9,7 +9,7 @@
 #include "base/string_utf8.h"
 #include "protocol/attribute_list.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
@@ -96,7 +96,7 @@ private:
     static const auto& entryFields();
 };
 
-class CPlayerInTournamentFeesInfo : public ISerializable
+class CPlayerInTournamentFeesInfo : public wire::CWireRecord<CPlayerInTournamentFeesInfo>
 {
 public:
     CPlayerInTournamentFeesInfo() = default;
@@ -104,13 +104,6 @@ public:
     CPlayerInTournamentFeesInfo& operator=(const CPlayerInTournamentFeesInfo&) = default;
     ~CPlayerInTournamentFeesInfo() override = default;
 
-    bool operator==(const CPlayerInTournamentFeesInfo& other) const;
-    bool operator!=(const CPlayerInTournamentFeesInfo& other) const { return !(*this == other); }
-
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t playerId = 0;
@@ -122,11 +115,9 @@ public:
     std::int64_t addonFee = 0;
     std::uint32_t numberRebuy = 0;
     std::uint32_t numberAddon = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerInTournamentFeesInfo>;
 VQ_RECORD_FIELD_KINDS(CPlayerInTournamentInfo);
 VQ_RECORD_FIELD_KINDS(CPlayerInTournamentFeesInfo);
 

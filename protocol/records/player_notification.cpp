@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CPlayerNotificationInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerNotificationInfo>()
 {
     using R = CPlayerNotificationInfo;
     static const auto fields = std::make_tuple(
@@ -13,25 +13,7 @@ const auto& CPlayerNotificationInfo::wireFields()
     return fields;
 }
 
-bool CPlayerNotificationInfo::operator==(const CPlayerNotificationInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CPlayerNotificationInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerNotificationInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerNotificationInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CPlayerNotificationInfo>;
 
 orv::base::CStringUtf8 CPlayerNotificationInfo::toString(std::uint32_t) const
 {

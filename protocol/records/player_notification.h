@@ -4,13 +4,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CPlayerNotificationInfo : public ISerializable
+class CPlayerNotificationInfo : public wire::CWireRecord<CPlayerNotificationInfo>
 {
 public:
     CPlayerNotificationInfo() = default;
@@ -18,14 +18,7 @@ public:
     CPlayerNotificationInfo& operator=(const CPlayerNotificationInfo&) = default;
     ~CPlayerNotificationInfo() override = default;
 
-    bool operator==(const CPlayerNotificationInfo& other) const;
-    bool operator!=(const CPlayerNotificationInfo& other) const { return !(*this == other); }
-
     // playerId, externalId, externalSystemCode, skinId.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CPlayerNotificationInfo( playerId=12 externalId=A-77 externalSystemCode=crm skinId=3)"
     // (blanks, not commas, between the items).
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
@@ -34,11 +27,9 @@ public:
     orv::base::CStringUtf8 externalId;         // the player's id in the external system
     orv::base::CStringUtf8 externalSystemCode; // which external system
     std::uint32_t skinId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerNotificationInfo>;
 VQ_RECORD_FIELD_KINDS(CPlayerNotificationInfo);
 
 } // namespace Poker

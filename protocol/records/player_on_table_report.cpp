@@ -4,62 +4,44 @@
 
 namespace Poker {
 
-const auto& CPlayerOnTableInfoDataBase::wireFields()
+namespace {
+
+// The letter of the code as a signed byte ("\\0" for 0).
+void leaveMethodText(wire::CRecordText& text, const CPlayerOnTableInfoDataBase&, const char& code)
+{
+    text << wire::letterText(static_cast<signed char>(code));
+}
+
+} // namespace
+
+template <> const auto& wire::fieldsOf<CPlayerOnTableInfoDataBase>()
 {
     using R = CPlayerOnTableInfoDataBase;
-    static const auto fields = std::make_tuple(
-        wire::field<wire::Uint>(&R::id), wire::field<wire::Uint>(&R::playerId),
-        wire::field<wire::UlongAsUint>(&R::plEntryIdx), wire::field<wire::Uint>(&R::tableId),
-        wire::field<wire::Text>(&R::standupStamp), wire::field<wire::Text>(&R::sitdownStamp),
-        wire::field<wire::Money>(&R::sumToTable), wire::field<wire::Money>(&R::sumFromTable),
-        wire::field<wire::Money>(&R::sumRake), wire::field<wire::UlongAsUint>(&R::sumHands),
-        wire::field<wire::Char>(&R::leaveMethod), wire::field<wire::Text>(&R::leaveStamp),
-        wire::field<wire::Money>(&R::leaveAmount), wire::field<wire::Money>(&R::maxPot),
-        wire::field<wire::Money>(&R::sumInsuranceFee),
-        wire::field<wire::Money>(&R::sumInsuranceClaimBack),
-        wire::field<wire::Money>(&R::sumOnTable), wire::field<wire::Money>(&R::sumBet),
-        wire::field<wire::Money>(&R::sumUseStackForPurchase),
-        wire::field<wire::Money>(&R::sumJackpotPotAmountX100),
-        wire::field<wire::Money>(&R::sumJackpotRakeAmountX100));
+    static const auto fields = wire::namedFields(
+        "CPlayerOnTableInfoDataBase( ", " )", wire::field<wire::Uint>("id", &R::id),
+        wire::field<wire::Uint>("playerId", &R::playerId),
+        wire::field<wire::UlongAsUint>("plEntryIdx", &R::plEntryIdx),
+        wire::field<wire::Uint>("tableId", &R::tableId),
+        wire::field<wire::Text>("standupStamp", &R::standupStamp),
+        wire::field<wire::Text>("sitdownStamp", &R::sitdownStamp),
+        wire::field<wire::Money>("sumToTable", &R::sumToTable),
+        wire::field<wire::Money>("sumFromTable", &R::sumFromTable),
+        wire::field<wire::Money>("sumRake", &R::sumRake),
+        wire::field<wire::UlongAsUint>("sumHands", &R::sumHands),
+        wire::field<wire::Char>("leaveMethod", &R::leaveMethod, leaveMethodText),
+        wire::field<wire::Text>("leaveStamp", &R::leaveStamp),
+        wire::field<wire::Money>("leaveAmount", &R::leaveAmount),
+        wire::field<wire::Money>("maxPot", &R::maxPot),
+        wire::field<wire::Money>("sumInsuranceFee", &R::sumInsuranceFee),
+        wire::field<wire::Money>("sumInsuranceClaimBack", &R::sumInsuranceClaimBack),
+        wire::field<wire::Money>("sumOnTable", &R::sumOnTable),
+        wire::field<wire::Money>("sumBet", &R::sumBet),
+        wire::field<wire::Money>("sumUseStackForPurchase", &R::sumUseStackForPurchase),
+        wire::field<wire::Money>("sumJackpotPotAmountX100", &R::sumJackpotPotAmountX100),
+        wire::field<wire::Money>("sumJackpotRakeAmountX100", &R::sumJackpotRakeAmountX100));
     return fields;
 }
 
-bool CPlayerOnTableInfoDataBase::operator==(const CPlayerOnTableInfoDataBase& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CPlayerOnTableInfoDataBase::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerOnTableInfoDataBase::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerOnTableInfoDataBase::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-orv::base::CStringUtf8 CPlayerOnTableInfoDataBase::toString(std::uint32_t) const
-{
-    wire::CRecordText text("CPlayerOnTableInfoDataBase( id=");
-    text << id << ", playerId=" << playerId << ", plEntryIdx=" << plEntryIdx
-         << ", tableId=" << tableId << ", standupStamp=" << standupStamp
-         << ", sitdownStamp=" << sitdownStamp << ", sumToTable=" << sumToTable
-         << ", sumFromTable=" << sumFromTable << ", sumRake=" << sumRake
-         << ", sumHands=" << sumHands
-         << ", leaveMethod=" << wire::letterText(static_cast<signed char>(leaveMethod))
-         << ", leaveStamp=" << leaveStamp << ", leaveAmount=" << leaveAmount
-         << ", maxPot=" << maxPot << ", sumInsuranceFee=" << sumInsuranceFee
-         << ", sumInsuranceClaimBack=" << sumInsuranceClaimBack << ", sumOnTable=" << sumOnTable
-         << ", sumBet=" << sumBet << ", sumUseStackForPurchase=" << sumUseStackForPurchase
-         << ", sumJackpotPotAmountX100=" << sumJackpotPotAmountX100
-         << ", sumJackpotRakeAmountX100=" << sumJackpotRakeAmountX100 << " )";
-    return text.take();
-}
+template class wire::CWireRecord<CPlayerOnTableInfoDataBase>;
 
 } // namespace Poker

@@ -5,13 +5,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CPlayerOnTableInfoDataBase : public ISerializable
+class CPlayerOnTableInfoDataBase : public wire::CWireRecord<CPlayerOnTableInfoDataBase>
 {
 public:
     CPlayerOnTableInfoDataBase() = default;
@@ -19,18 +19,10 @@ public:
     CPlayerOnTableInfoDataBase& operator=(const CPlayerOnTableInfoDataBase&) = default;
     ~CPlayerOnTableInfoDataBase() override = default;
 
-    bool operator==(const CPlayerOnTableInfoDataBase& other) const;
-    bool operator!=(const CPlayerOnTableInfoDataBase& other) const { return !(*this == other); }
-
     // The declaration order except that standupStamp travels before sitdownStamp;
     // plEntryIdx and sumHands as their low 32 bits, leaveMethod as one byte.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CPlayerOnTableInfoDataBase( id=..., ..., sumJackpotRakeAmountX100=0 )" in wire order;
     // leaveMethod as its character ("\0" for code 0).
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t id = 0;
     std::uint32_t playerId = 0;
@@ -53,11 +45,9 @@ public:
     std::int64_t sumUseStackForPurchase = 0;
     std::int64_t sumJackpotPotAmountX100 = 0;
     std::int64_t sumJackpotRakeAmountX100 = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerOnTableInfoDataBase>;
 VQ_RECORD_FIELD_KINDS(CPlayerOnTableInfoDataBase);
 
 } // namespace Poker

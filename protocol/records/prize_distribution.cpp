@@ -9,17 +9,14 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using PrizeDistPlace = CSerializer<unsigned int>;
-using PrizeDistBool = CSerializer<bool>;
 using PrizeDistRound = CVarUIntMSBSerializer<unsigned int>;
-using PrizeDistText = CSerializer<CStringUtf8>;
 
 void writePrizePercent(CSerializeOutStream& out, double fraction)
 {
     if (out.version() > CTournamentPrizeDistribution::kTextPercentVersion) {
         CSerializer<double>::write(out, fraction);
     } else {
-        PrizeDistText::write(out, percentToText(fraction, -1));
+        wire::Text::write(out, percentToText(fraction, -1));
     }
 }
 
@@ -29,7 +26,7 @@ void readPrizePercent(CSerializeInStream& in, double& fraction)
         CSerializer<double>::read(in, fraction);
     } else {
         CStringUtf8 text;
-        PrizeDistText::read(in, text);
+        wire::Text::read(in, text);
         fraction = percentFromText(text);
     }
 }
@@ -39,7 +36,7 @@ std::uint64_t prizePercentSize(std::uint32_t version, double fraction)
     if (version > CTournamentPrizeDistribution::kTextPercentVersion) {
         return 8;
     }
-    return PrizeDistText::size(percentToText(fraction, -1));
+    return wire::Text::size(percentToText(fraction, -1));
 }
 
 } // namespace
@@ -48,40 +45,40 @@ std::uint64_t prizePercentSize(std::uint32_t version, double fraction)
 
 void CTournamentPrizeDistribution::write(CSerializeOutStream& out) const
 {
-    PrizeDistPlace::write(out, placeFrom);
-    PrizeDistPlace::write(out, placeTo);
+    wire::Uint::write(out, placeFrom);
+    wire::Uint::write(out, placeTo);
     wire::Money::write(out, mainPrizeAmount);
     writePrizePercent(out, mainPrizePercent);
     wire::Money::write(out, secondPrizeAmount);
     writePrizePercent(out, secondPrizePercent);
-    PrizeDistBool::write(out, satteliteTicket);
-    PrizeDistBool::write(out, specialPrize);
-    PrizeDistBool::write(out, payed);
+    wire::Bool::write(out, satteliteTicket);
+    wire::Bool::write(out, specialPrize);
+    wire::Bool::write(out, payed);
     wire::Money::write(out, fiftyFiftyPrizePer100Chips);
     PrizeDistRound::write(out, shootoutRound);
     const std::uint32_t version = out.version();
     if (version > kTokenFlagAfterVersion) {
-        PrizeDistBool::write(out, secondPrizeHasToken);
+        wire::Bool::write(out, secondPrizeHasToken);
     }
     if (version > kTokenPrizeAfterVersion) {
-        PrizeDistBool::write(out, tokenPrize);
+        wire::Bool::write(out, tokenPrize);
     }
     if (version > kGrantTicketAfterVersion) {
-        PrizeDistBool::write(out, secondPrizeHasGrantTicket);
+        wire::Bool::write(out, secondPrizeHasGrantTicket);
     }
 }
 
 void CTournamentPrizeDistribution::read(CSerializeInStream& in)
 {
-    PrizeDistPlace::read(in, placeFrom);
-    PrizeDistPlace::read(in, placeTo);
+    wire::Uint::read(in, placeFrom);
+    wire::Uint::read(in, placeTo);
     wire::Money::read(in, mainPrizeAmount);
     readPrizePercent(in, mainPrizePercent);
     wire::Money::read(in, secondPrizeAmount);
     readPrizePercent(in, secondPrizePercent);
-    PrizeDistBool::read(in, satteliteTicket);
-    PrizeDistBool::read(in, specialPrize);
-    PrizeDistBool::read(in, payed);
+    wire::Bool::read(in, satteliteTicket);
+    wire::Bool::read(in, specialPrize);
+    wire::Bool::read(in, payed);
     wire::Money::read(in, fiftyFiftyPrizePer100Chips);
     PrizeDistRound::read(in, shootoutRound);
     const std::uint32_t version = in.version();
@@ -89,13 +86,13 @@ void CTournamentPrizeDistribution::read(CSerializeInStream& in)
     tokenPrize = false;
     secondPrizeHasGrantTicket = false;
     if (version > kTokenFlagAfterVersion) {
-        PrizeDistBool::read(in, secondPrizeHasToken);
+        wire::Bool::read(in, secondPrizeHasToken);
     }
     if (version > kTokenPrizeAfterVersion) {
-        PrizeDistBool::read(in, tokenPrize);
+        wire::Bool::read(in, tokenPrize);
     }
     if (version > kGrantTicketAfterVersion) {
-        PrizeDistBool::read(in, secondPrizeHasGrantTicket);
+        wire::Bool::read(in, secondPrizeHasGrantTicket);
     }
 }
 
@@ -145,20 +142,20 @@ bool CTournamentPrizeDistribution::operator==(
 
 void CTournamentFuturePrizeDistribution::write(CSerializeOutStream& out) const
 {
-    PrizeDistPlace::write(out, playersFrom);
-    PrizeDistPlace::write(out, playersTo);
-    PrizeDistPlace::write(out, numPrizePlaces);
-    PrizeDistPlace::write(out, numTicketPlacesFrom);
-    PrizeDistPlace::write(out, numTicketPlacesTo);
+    wire::Uint::write(out, playersFrom);
+    wire::Uint::write(out, playersTo);
+    wire::Uint::write(out, numPrizePlaces);
+    wire::Uint::write(out, numTicketPlacesFrom);
+    wire::Uint::write(out, numTicketPlacesTo);
 }
 
 void CTournamentFuturePrizeDistribution::read(CSerializeInStream& in)
 {
-    PrizeDistPlace::read(in, playersFrom);
-    PrizeDistPlace::read(in, playersTo);
-    PrizeDistPlace::read(in, numPrizePlaces);
-    PrizeDistPlace::read(in, numTicketPlacesFrom);
-    PrizeDistPlace::read(in, numTicketPlacesTo);
+    wire::Uint::read(in, playersFrom);
+    wire::Uint::read(in, playersTo);
+    wire::Uint::read(in, numPrizePlaces);
+    wire::Uint::read(in, numTicketPlacesFrom);
+    wire::Uint::read(in, numTicketPlacesTo);
 }
 
 std::uint64_t CTournamentFuturePrizeDistribution::size(std::uint32_t /*version*/) const

@@ -9,46 +9,24 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using ReferenceUInt = CSerializer<unsigned int>;
 using ReferenceVarUInt = CVarUIntMSBSerializer<unsigned int>;
-using ReferenceText = CSerializer<CStringUtf8>;
-using ReferenceBool = CSerializer<bool>;
 
 } // namespace
 
 // --- CCountryInfo --------------------------------------------------------------------------
 
-const auto& CCountryInfo::wireFields()
+template <> const auto& wire::fieldsOf<CCountryInfo>()
 {
     using C = CCountryInfo;
     static const auto fields = std::make_tuple(
-        wire::field<ReferenceUInt>(&C::id), wire::field<ReferenceText>(&C::isoCode),
-        wire::field<ReferenceText>(&C::phoneFormat), wire::field<ReferenceText>(&C::name),
-        wire::field<ReferenceBool>(&C::registrationEnabled),
-        wire::field<ReferenceBool>(&C::loginEnabled), wire::field<ReferenceUInt>(&C::minAgeToPlay),
-        wire::field<ReferenceUInt>(&C::dialCode));
+        wire::field<wire::Uint>(&C::id), wire::field<wire::Text>(&C::isoCode),
+        wire::field<wire::Text>(&C::phoneFormat), wire::field<wire::Text>(&C::name),
+        wire::field<wire::Bool>(&C::registrationEnabled), wire::field<wire::Bool>(&C::loginEnabled),
+        wire::field<wire::Uint>(&C::minAgeToPlay), wire::field<wire::Uint>(&C::dialCode));
     return fields;
 }
 
-void CCountryInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CCountryInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CCountryInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CCountryInfo::operator==(const CCountryInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CCountryInfo>;
 
 CStringUtf8 CCountryInfo::toString(std::uint32_t /*version*/) const
 {
@@ -63,34 +41,16 @@ CStringUtf8 CCountryInfo::toString(std::uint32_t /*version*/) const
 
 // --- CNameTranslation ----------------------------------------------------------------------
 
-const auto& CNameTranslation::wireFields()
+template <> const auto& wire::fieldsOf<CNameTranslation>()
 {
     using C = CNameTranslation;
     static const auto fields =
-        std::make_tuple(wire::field<ReferenceText>(&C::skin), wire::field<ReferenceText>(&C::lang),
-                        wire::field<ReferenceText>(&C::text));
+        std::make_tuple(wire::field<wire::Text>(&C::skin), wire::field<wire::Text>(&C::lang),
+                        wire::field<wire::Text>(&C::text));
     return fields;
 }
 
-void CNameTranslation::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CNameTranslation::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CNameTranslation::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CNameTranslation::operator==(const CNameTranslation& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CNameTranslation>;
 
 CStringUtf8 CNameTranslation::toString(std::uint32_t /*version*/) const
 {
@@ -101,36 +61,17 @@ CStringUtf8 CNameTranslation::toString(std::uint32_t /*version*/) const
 
 // --- CPlayerLevelInfo ----------------------------------------------------------------------
 
-const auto& CPlayerLevelInfo::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerLevelInfo>()
 {
     using C = CPlayerLevelInfo;
     static const auto fields = std::make_tuple(
         wire::field<ReferenceVarUInt>(&C::id), wire::field<ReferenceVarUInt>(&C::order),
         wire::field<ReferenceVarUInt>(&C::permissions),
-        wire::field<history_forms::CMoney>(&C::minCashAmount),
-        wire::field<ReferenceText>(&C::name));
+        wire::field<history_forms::CMoney>(&C::minCashAmount), wire::field<wire::Text>(&C::name));
     return fields;
 }
 
-void CPlayerLevelInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerLevelInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerLevelInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerLevelInfo::operator==(const CPlayerLevelInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerLevelInfo>;
 
 CStringUtf8 CPlayerLevelInfo::toString(std::uint32_t /*version*/) const
 {
@@ -145,34 +86,16 @@ CStringUtf8 CPlayerLevelInfo::toString(std::uint32_t /*version*/) const
 
 // --- CFastMessageInfo ----------------------------------------------------------------------
 
-const auto& CFastMessageInfo::wireFields()
+template <> const auto& wire::fieldsOf<CFastMessageInfo>()
 {
     using C = CFastMessageInfo;
     static const auto fields = std::make_tuple(wire::field<ReferenceVarUInt>(&C::id),
-                                               wire::field<ReferenceText>(&C::message_name),
-                                               wire::field<ReferenceText>(&C::translated_name));
+                                               wire::field<wire::Text>(&C::message_name),
+                                               wire::field<wire::Text>(&C::translated_name));
     return fields;
 }
 
-void CFastMessageInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CFastMessageInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CFastMessageInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CFastMessageInfo::operator==(const CFastMessageInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CFastMessageInfo>;
 
 CStringUtf8 CFastMessageInfo::toString(std::uint32_t /*version*/) const
 {

@@ -6,28 +6,22 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CCountryInfo : public ISerializable
+class CCountryInfo : public wire::CWireRecord<CCountryInfo>
 {
 public:
     CCountryInfo() = default;
 
     // localCode does not travel: read leaves it as it was.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // name before isoCode and phoneFormat; blanks around " = ".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     // The wire fields; localCode is not compared.
-    bool operator==(const CCountryInfo& other) const;
-    bool operator!=(const CCountryInfo& other) const { return !(*this == other); }
 
     std::uint32_t id = 0;
     orv::base::CStringUtf8 isoCode;
@@ -39,35 +33,22 @@ public:
     std::uint32_t dialCode = 0;
     // Filled by the countries store, which matches countries by it; never on the wire.
     orv::base::CStringUtf8 localCode;
-
-private:
-    static const auto& wireFields();
 };
 
-class CNameTranslation : public ISerializable
+class CNameTranslation : public wire::CWireRecord<CNameTranslation>
 {
 public:
     CNameTranslation() = default;
 
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // The text in double quotes.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CNameTranslation& other) const;
-    bool operator!=(const CNameTranslation& other) const { return !(*this == other); }
 
     orv::base::CStringUtf8 skin;
     orv::base::CStringUtf8 lang; // language code
     orv::base::CStringUtf8 text;
-
-private:
-    static const auto& wireFields();
 };
 
-class CPlayerLevelInfo : public ISerializable
+class CPlayerLevelInfo : public wire::CWireRecord<CPlayerLevelInfo>
 {
 public:
     // Bits of permissions.
@@ -78,15 +59,8 @@ public:
     CPlayerLevelInfo() = default;
 
     // id, order and permissions as var-uints.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // One line with each permission bit under its name; ", order=" has no blanks.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CPlayerLevelInfo& other) const;
-    bool operator!=(const CPlayerLevelInfo& other) const { return !(*this == other); }
 
     bool allowUseChat() const noexcept { return (permissions & kAllowUseChat) != 0; }
     bool allowChangeChatColor() const noexcept
@@ -100,34 +74,25 @@ public:
     std::uint32_t permissions = 0; // the kAllow* bits; the whole value travels
     std::int64_t minCashAmount = 0;
     orv::base::CStringUtf8 name;
-
-private:
-    static const auto& wireFields();
 };
 
-class CFastMessageInfo : public ISerializable
+class CFastMessageInfo : public wire::CWireRecord<CFastMessageInfo>
 {
 public:
     CFastMessageInfo() = default;
 
     // id as a var-uint.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CFastMessageInfo& other) const;
-    bool operator!=(const CFastMessageInfo& other) const { return !(*this == other); }
 
     std::uint32_t id = 0;
     orv::base::CStringUtf8 message_name;    // the message's key
     orv::base::CStringUtf8 translated_name; // its text in the player's language
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CCountryInfo>;
+extern template class wire::CWireRecord<CNameTranslation>;
+extern template class wire::CWireRecord<CPlayerLevelInfo>;
+extern template class wire::CWireRecord<CFastMessageInfo>;
 VQ_RECORD_FIELD_KINDS(CCountryInfo);
 VQ_RECORD_FIELD_KINDS(CNameTranslation);
 VQ_RECORD_FIELD_KINDS(CPlayerLevelInfo);

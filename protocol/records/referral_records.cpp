@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CReferalInfo::wireFields()
+template <> const auto& wire::fieldsOf<CReferalInfo>()
 {
     static const auto fields = std::make_tuple(wire::field<wire::Uint>(&CReferalInfo::rrplr),
                                                wire::field<wire::Uint>(&CReferalInfo::rlplr),
@@ -14,25 +14,7 @@ const auto& CReferalInfo::wireFields()
     return fields;
 }
 
-bool CReferalInfo::operator==(const CReferalInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CReferalInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CReferalInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CReferalInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CReferalInfo>;
 
 orv::base::CStringUtf8 CReferalInfo::toString(std::uint32_t version) const
 {

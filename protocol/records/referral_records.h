@@ -4,13 +4,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CReferalInfo : public ISerializable
+class CReferalInfo : public wire::CWireRecord<CReferalInfo>
 {
 public:
     CReferalInfo() = default;
@@ -18,14 +18,7 @@ public:
     CReferalInfo& operator=(const CReferalInfo&) = default;
     ~CReferalInfo() override = default;
 
-    bool operator==(const CReferalInfo& other) const;
-    bool operator!=(const CReferalInfo& other) const { return !(*this == other); }
-
     // rrplr, rlplr, iplr, rrplrn, rlplnr.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CReferalInfo( " + fieldsToString + " )".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
     // "rrplr=1, rlplr=2, rrplrn=a, rlplnr=b, iplr=3" (iplr last, unlike the wire).
@@ -36,11 +29,9 @@ public:
     std::uint32_t iplr = 0;        // who initiated the link
     orv::base::CStringUtf8 rrplrn; // the referrer's name
     orv::base::CStringUtf8 rlplnr; // the referred player's name
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CReferalInfo>;
 VQ_RECORD_FIELD_KINDS(CReferalInfo);
 
 } // namespace Poker

@@ -12,7 +12,7 @@ using orv::base::CStringUtf8;
 
 // --- CServerInfo ----------------------------------------------------------------------------
 
-const auto& CServerInfo::wireFields()
+template <> const auto& wire::fieldsOf<CServerInfo>()
 {
     static const auto fields = std::make_tuple(
         wire::field<wire::Uint>(&CServerInfo::id), wire::field<wire::Text>(&CServerInfo::slot),
@@ -26,29 +26,11 @@ const auto& CServerInfo::wireFields()
     return fields;
 }
 
-bool CServerInfo::operator==(const CServerInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CServerInfo>;
 
 bool CServerInfo::hasGameType(int gameType) const
 {
     return std::find(gameTypes.begin(), gameTypes.end(), gameType) != gameTypes.end();
-}
-
-void CServerInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CServerInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CServerInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
 }
 
 CStringUtf8 CServerInfo::toString(std::uint32_t) const
@@ -70,7 +52,7 @@ CStringUtf8 CServerInfo::toString(std::uint32_t) const
 
 // --- CTableEvent ----------------------------------------------------------------------------
 
-const auto& CTableEvent::wireFields()
+template <> const auto& wire::fieldsOf<CTableEvent>()
 {
     static const auto fields =
         std::make_tuple(wire::field<wire::Uint>(&CTableEvent::tableId),
@@ -80,25 +62,7 @@ const auto& CTableEvent::wireFields()
     return fields;
 }
 
-bool CTableEvent::operator==(const CTableEvent& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CTableEvent::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTableEvent::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTableEvent::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CTableEvent>;
 
 CStringUtf8 CTableEvent::toString(std::uint32_t) const
 {

@@ -6,14 +6,14 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CServerInfo : public ISerializable
+class CServerInfo : public wire::CWireRecord<CServerInfo>
 {
 public:
     CServerInfo() = default;
@@ -21,18 +21,11 @@ public:
     CServerInfo& operator=(const CServerInfo&) = default;
     ~CServerInfo() override = default;
 
-    bool operator==(const CServerInfo& other) const;
-    bool operator!=(const CServerInfo& other) const { return !(*this == other); }
-
     bool hasGameType(int gameType) const;
 
-    using ISerializable::read;
     // id, slot, terminating, isAppServer, upTime, host, port, [wsURI > 245], [type > 253],
     // gameTypes (uint count, one byte each).
-    void write(CSerializeOutStream& out) const override;
     // Below the gates wsURI becomes empty and type ' '.
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // Every field at every version, booleans as "yes"/"no", game types as converter keys.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
@@ -46,12 +39,9 @@ public:
     orv::base::CStringUtf8 wsURI;
     int type = ' ';             // kind of server (letter)
     std::vector<int> gameTypes; // game-type letters, one signed byte each on the wire
-
-private:
-    static const auto& wireFields();
 };
 
-class CTableEvent : public ISerializable
+class CTableEvent : public wire::CWireRecord<CTableEvent>
 {
 public:
     CTableEvent() = default;
@@ -59,22 +49,12 @@ public:
     CTableEvent& operator=(const CTableEvent&) = default;
     ~CTableEvent() override = default;
 
-    bool operator==(const CTableEvent& other) const;
-    bool operator!=(const CTableEvent& other) const { return !(*this == other); }
-
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t tableId = 0;
     std::uint64_t playerEntryIdx = 0; // one byte on the wire
     int eventType = 0;                // one signed byte on the wire
     orv::base::CStringUtf8 text;
-
-private:
-    static const auto& wireFields();
 };
 
 class CTranslation : public ISerializable
@@ -102,6 +82,8 @@ public:
     orv::base::CStringUtf8 text;
 };
 
+extern template class wire::CWireRecord<CServerInfo>;
+extern template class wire::CWireRecord<CTableEvent>;
 VQ_RECORD_FIELD_KINDS(CServerInfo);
 VQ_RECORD_FIELD_KINDS(CTableEvent);
 VQ_RECORD_FIELD_KINDS(CTranslation);

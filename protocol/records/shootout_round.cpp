@@ -23,7 +23,7 @@ bool shootoutRoundUnchangedOnWire(int changeState)
 
 // --- Player ---------------------------------------------------------------------------------
 
-const auto& CTournamentShootoutRoundPlayerInfo::wireFields()
+template <> const auto& wire::fieldsOf<CTournamentShootoutRoundPlayerInfo>()
 {
     using R = CTournamentShootoutRoundPlayerInfo;
     static const auto fields = std::make_tuple(
@@ -32,33 +32,14 @@ const auto& CTournamentShootoutRoundPlayerInfo::wireFields()
     return fields;
 }
 
+template class wire::CWireRecord<CTournamentShootoutRoundPlayerInfo>;
+
 CTournamentShootoutRoundPlayerInfo::CTournamentShootoutRoundPlayerInfo(std::uint32_t pid_,
                                                                        std::uint64_t idx_,
                                                                        std::int64_t cash_,
                                                                        std::uint32_t status_)
     : pid(pid_), idx(idx_), cash(cash_), status(status_)
 {}
-
-bool CTournamentShootoutRoundPlayerInfo::operator==(
-    const CTournamentShootoutRoundPlayerInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CTournamentShootoutRoundPlayerInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTournamentShootoutRoundPlayerInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTournamentShootoutRoundPlayerInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
 
 CStringUtf8 CTournamentShootoutRoundPlayerInfo::toString(std::uint32_t) const
 {
@@ -69,7 +50,7 @@ CStringUtf8 CTournamentShootoutRoundPlayerInfo::toString(std::uint32_t) const
 
 // --- Table ----------------------------------------------------------------------------------
 
-const auto& CTournamentShootoutRoundTableInfo::wireFields()
+template <> const auto& wire::fieldsOf<CTournamentShootoutRoundTableInfo>()
 {
     using R = CTournamentShootoutRoundTableInfo;
     static const auto fields = std::make_tuple(
@@ -79,33 +60,14 @@ const auto& CTournamentShootoutRoundTableInfo::wireFields()
     return fields;
 }
 
+template class wire::CWireRecord<CTournamentShootoutRoundTableInfo>;
+
 CTournamentShootoutRoundTableInfo::CTournamentShootoutRoundTableInfo(std::uint32_t tableId_,
                                                                      std::uint32_t batch_,
                                                                      std::uint32_t batchCount_)
     : tableId(tableId_), batch(batch_), batchCount(batchCount_), started(nullDateTime()),
       ended(nullDateTime())
 {}
-
-bool CTournamentShootoutRoundTableInfo::operator==(
-    const CTournamentShootoutRoundTableInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CTournamentShootoutRoundTableInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTournamentShootoutRoundTableInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTournamentShootoutRoundTableInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
 
 CStringUtf8 CTournamentShootoutRoundTableInfo::toString(std::uint32_t version) const
 {

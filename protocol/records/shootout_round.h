@@ -6,14 +6,15 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CTournamentShootoutRoundPlayerInfo : public ISerializable
+class CTournamentShootoutRoundPlayerInfo
+    : public wire::CWireRecord<CTournamentShootoutRoundPlayerInfo>
 {
 public:
     explicit CTournamentShootoutRoundPlayerInfo(std::uint32_t pid = 0, std::uint64_t idx = 0,
@@ -23,17 +24,7 @@ public:
     operator=(const CTournamentShootoutRoundPlayerInfo&) = default;
     ~CTournamentShootoutRoundPlayerInfo() override = default;
 
-    bool operator==(const CTournamentShootoutRoundPlayerInfo& other) const;
-    bool operator!=(const CTournamentShootoutRoundPlayerInfo& other) const
-    {
-        return !(*this == other);
-    }
-
     // pid, idx (one byte), cash, status (one byte).
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "Player {pid=1001,idx=3,cash=15000,status=1}".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
@@ -41,12 +32,10 @@ public:
     std::uint64_t idx = 0; // seat index at the table
     std::int64_t cash = 0; // chips
     std::uint32_t status = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CTournamentShootoutRoundTableInfo : public ISerializable
+class CTournamentShootoutRoundTableInfo
+    : public wire::CWireRecord<CTournamentShootoutRoundTableInfo>
 {
 public:
     // started and ended hold the null date-time text.
@@ -57,18 +46,8 @@ public:
     operator=(const CTournamentShootoutRoundTableInfo&) = default;
     ~CTournamentShootoutRoundTableInfo() override = default;
 
-    bool operator==(const CTournamentShootoutRoundTableInfo& other) const;
-    bool operator!=(const CTournamentShootoutRoundTableInfo& other) const
-    {
-        return !(*this == other);
-    }
-
     // tableId, batch, batchCount (var-ints), started, ended, players (var-int count, at most
     // 10000).
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "Table {tableId=5, batch=1/2, started=..., ended=..., players=[Player {...} ]}".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
@@ -78,9 +57,6 @@ public:
     orv::base::CStringUtf8 started;
     orv::base::CStringUtf8 ended;
     std::vector<CTournamentShootoutRoundPlayerInfo> players;
-
-private:
-    static const auto& wireFields();
 };
 
 class CTournamentShootoutRoundInfo : public ISerializable
@@ -123,6 +99,8 @@ private:
     static const auto& bodyFields();
 };
 
+extern template class wire::CWireRecord<CTournamentShootoutRoundPlayerInfo>;
+extern template class wire::CWireRecord<CTournamentShootoutRoundTableInfo>;
 VQ_RECORD_FIELD_KINDS(CTournamentShootoutRoundInfo);
 
 } // namespace Poker

@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-const auto& CSkinInfo::wireFields()
+template <> const auto& wire::fieldsOf<CSkinInfo>()
 {
     static const auto fields = std::make_tuple(
         wire::field<wire::Uint>(&CSkinInfo::id), wire::field<wire::Uint>(&CSkinInfo::flags),
@@ -12,25 +12,7 @@ const auto& CSkinInfo::wireFields()
     return fields;
 }
 
-bool CSkinInfo::operator==(const CSkinInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
-
-void CSkinInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CSkinInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CSkinInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
+template class wire::CWireRecord<CSkinInfo>;
 
 orv::base::CStringUtf8 CSkinInfo::toString(std::uint32_t) const
 {

@@ -4,13 +4,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CSkinInfo : public ISerializable
+class CSkinInfo : public wire::CWireRecord<CSkinInfo>
 {
 public:
     static constexpr std::uint32_t kExternalLoginFlag = 1u << 0;
@@ -21,17 +21,10 @@ public:
     CSkinInfo& operator=(const CSkinInfo&) = default;
     ~CSkinInfo() override = default;
 
-    bool operator==(const CSkinInfo& other) const;
-    bool operator!=(const CSkinInfo& other) const { return !(*this == other); }
-
     bool externalLogin() const noexcept { return (flags & kExternalLoginFlag) != 0; }
     bool enabled() const noexcept { return (flags & kEnabledFlag) != 0; }
 
     // id, flags, key, name.
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CSkinInfo( id=1, key=k, name=n, externalLogin=1, enabled=0)".
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
@@ -39,11 +32,9 @@ public:
     orv::base::CStringUtf8 key;
     orv::base::CStringUtf8 name;
     std::uint32_t flags = 0; // the flags above; other bits are carried as they are
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CSkinInfo>;
 VQ_RECORD_FIELD_KINDS(CSkinInfo);
 
 } // namespace Poker

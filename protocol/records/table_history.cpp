@@ -9,58 +9,27 @@ namespace Poker {
 
 using orv::base::CStringUtf8;
 
-namespace {
-
-using TableHistoryUInt = CSerializer<unsigned int>;
-using TableHistoryText = CSerializer<CStringUtf8>;
-using TableHistoryLetter = CAsSerializer<int, char>;
-using TableHistoryLow32 = CAsSerializer<unsigned long, unsigned int>;
-using TableHistoryMoney = history_forms::CMoney;
-
-} // namespace
-
 // --- CPlayerInfoForTableHistory ------------------------------------------------------------
 
-const auto& CPlayerInfoForTableHistory::wireFields()
+template <> const auto& wire::fieldsOf<CPlayerInfoForTableHistory>()
 {
     using C = CPlayerInfoForTableHistory;
     static const auto fields = std::make_tuple(
-        wire::field<TableHistoryUInt>(&C::playerId),
-        wire::field<TableHistoryLow32>(&C::playerEntryIdx),
-        wire::field<TableHistoryText>(&C::playerNick), wire::field<TableHistoryMoney>(&C::toTable),
-        wire::field<TableHistoryMoney>(&C::fromTable),
-        wire::field<TableHistoryText>(&C::startedStamp),
-        wire::field<TableHistoryText>(&C::endedStamp), wire::field<TableHistoryUInt>(&C::avatarId),
-        wire::field<TableHistoryText>(&C::displayName), wire::field<TableHistoryMoney>(&C::sumRake),
-        wire::field<TableHistoryLow32>(&C::sumHands),
-        wire::field<CSerializer<char>>(&C::leaveMethod),
-        wire::field<TableHistoryMoney>(&C::leaveAmount), wire::field<TableHistoryMoney>(&C::maxPot),
-        wire::field<TableHistoryMoney>(&C::sumOnTable),
-        wire::gated<TableHistoryMoney>(wire::above(201), &C::sumInsuranceFee, 0),
-        wire::gated<TableHistoryMoney>(wire::above(201), &C::sumInsuranceClaimback, 0),
-        wire::gated<TableHistoryUInt>(wire::above(293), &C::playerOnTableId, 0));
+        wire::field<wire::Uint>(&C::playerId), wire::field<wire::UlongAsUint>(&C::playerEntryIdx),
+        wire::field<wire::Text>(&C::playerNick), wire::field<wire::Money>(&C::toTable),
+        wire::field<wire::Money>(&C::fromTable), wire::field<wire::Text>(&C::startedStamp),
+        wire::field<wire::Text>(&C::endedStamp), wire::field<wire::Uint>(&C::avatarId),
+        wire::field<wire::Text>(&C::displayName), wire::field<wire::Money>(&C::sumRake),
+        wire::field<wire::UlongAsUint>(&C::sumHands),
+        wire::field<CSerializer<char>>(&C::leaveMethod), wire::field<wire::Money>(&C::leaveAmount),
+        wire::field<wire::Money>(&C::maxPot), wire::field<wire::Money>(&C::sumOnTable),
+        wire::gated<wire::Money>(wire::above(201), &C::sumInsuranceFee, 0),
+        wire::gated<wire::Money>(wire::above(201), &C::sumInsuranceClaimback, 0),
+        wire::gated<wire::Uint>(wire::above(293), &C::playerOnTableId, 0));
     return fields;
 }
 
-void CPlayerInfoForTableHistory::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CPlayerInfoForTableHistory::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CPlayerInfoForTableHistory::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CPlayerInfoForTableHistory::operator==(const CPlayerInfoForTableHistory& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CPlayerInfoForTableHistory>;
 
 CStringUtf8 CPlayerInfoForTableHistory::toString(std::uint32_t version) const
 {
@@ -85,45 +54,25 @@ CStringUtf8 CPlayerInfoForTableHistory::toString(std::uint32_t version) const
 
 // --- CTableInfoForTableHistory -------------------------------------------------------------
 
-const auto& CTableInfoForTableHistory::wireFields()
+template <> const auto& wire::fieldsOf<CTableInfoForTableHistory>()
 {
     using C = CTableInfoForTableHistory;
     static const auto fields = std::make_tuple(
-        wire::field<TableHistoryUInt>(&C::tableId), wire::field<TableHistoryText>(&C::tableName),
-        wire::field<TableHistoryLetter>(&C::gameType), wire::field<TableHistoryMoney>(&C::lowBet),
-        wire::field<TableHistoryMoney>(&C::highBet), wire::field<TableHistoryMoney>(&C::sumToTable),
-        wire::field<TableHistoryMoney>(&C::sumFromTable),
-        wire::field<TableHistoryText>(&C::resumeStamp),
-        wire::field<TableHistoryLow32>(&C::playTimeLimit),
-        wire::field<TableHistoryLetter>(&C::potType),
-        wire::field<TableHistoryLetter>(&C::moneyType),
-        wire::field<TableHistoryText>(&C::endedStamp), wire::field<TableHistoryMoney>(&C::sumRake),
-        wire::field<TableHistoryMoney>(&C::maxPot),
-        wire::gated<TableHistoryMoney>(wire::above(201), &C::sumInsuranceFee, 0),
-        wire::gated<TableHistoryMoney>(wire::above(201), &C::sumInsuranceClaimback, 0),
-        wire::field<wire::CListForm<TableHistoryUInt, CSerializer<ISerializable>>>(&C::players));
+        wire::field<wire::Uint>(&C::tableId), wire::field<wire::Text>(&C::tableName),
+        wire::field<wire::IntAsChar>(&C::gameType), wire::field<wire::Money>(&C::lowBet),
+        wire::field<wire::Money>(&C::highBet), wire::field<wire::Money>(&C::sumToTable),
+        wire::field<wire::Money>(&C::sumFromTable), wire::field<wire::Text>(&C::resumeStamp),
+        wire::field<wire::UlongAsUint>(&C::playTimeLimit),
+        wire::field<wire::IntAsChar>(&C::potType), wire::field<wire::IntAsChar>(&C::moneyType),
+        wire::field<wire::Text>(&C::endedStamp), wire::field<wire::Money>(&C::sumRake),
+        wire::field<wire::Money>(&C::maxPot),
+        wire::gated<wire::Money>(wire::above(201), &C::sumInsuranceFee, 0),
+        wire::gated<wire::Money>(wire::above(201), &C::sumInsuranceClaimback, 0),
+        wire::field<wire::CListForm<wire::Uint, CSerializer<ISerializable>>>(&C::players));
     return fields;
 }
 
-void CTableInfoForTableHistory::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTableInfoForTableHistory::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTableInfoForTableHistory::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-bool CTableInfoForTableHistory::operator==(const CTableInfoForTableHistory& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CTableInfoForTableHistory>;
 
 CStringUtf8 CTableInfoForTableHistory::toString(std::uint32_t version) const
 {

@@ -7,29 +7,22 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Poker {
 
-class CPlayerInfoForTableHistory : public ISerializable
+class CPlayerInfoForTableHistory : public wire::CWireRecord<CPlayerInfoForTableHistory>
 {
 public:
     CPlayerInfoForTableHistory() = default;
 
     // The insurance sums travel above 201, playerOnTableId above 293; read below a gate
     // stores 0.
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // The gated fields print only where they travel.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CPlayerInfoForTableHistory& other) const;
-    bool operator!=(const CPlayerInfoForTableHistory& other) const { return !(*this == other); }
 
     std::uint32_t playerId = 0;
     std::uint64_t playerEntryIdx = 0; // low 32 bits on the wire
@@ -49,27 +42,17 @@ public:
     std::int64_t sumInsuranceFee = 0;
     std::int64_t sumInsuranceClaimback = 0;
     std::uint32_t playerOnTableId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
-class CTableInfoForTableHistory : public ISerializable
+class CTableInfoForTableHistory : public wire::CWireRecord<CTableInfoForTableHistory>
 {
 public:
     CTableInfoForTableHistory() = default;
 
     // The insurance sums travel above 201. The players list has a 4-byte count (at most
     // 10000).
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    using ISerializable::read;
-    std::uint64_t size(std::uint32_t version) const override;
     // One line per player entry after the table's fields.
     orv::base::CStringUtf8 toString(std::uint32_t version) const override;
-
-    bool operator==(const CTableInfoForTableHistory& other) const;
-    bool operator!=(const CTableInfoForTableHistory& other) const { return !(*this == other); }
 
     std::uint32_t tableId = 0;
     orv::base::CStringUtf8 tableName;
@@ -88,11 +71,10 @@ public:
     std::int64_t sumInsuranceFee = 0;
     std::int64_t sumInsuranceClaimback = 0;
     std::vector<CPlayerInfoForTableHistory> players;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CPlayerInfoForTableHistory>;
+extern template class wire::CWireRecord<CTableInfoForTableHistory>;
 VQ_RECORD_FIELD_KINDS(CTableInfoForTableHistory);
 
 } // namespace Poker

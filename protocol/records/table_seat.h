@@ -4,13 +4,13 @@
 // thread at a time.
 
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CTableSeat : public ISerializable
+class CTableSeat : public wire::CWireRecord<CTableSeat>
 {
 public:
     CTableSeat() = default;
@@ -21,16 +21,8 @@ public:
     CTableSeat& operator=(const CTableSeat&) = default;
     ~CTableSeat() override = default;
 
-    bool operator==(const CTableSeat& other) const;
-    bool operator!=(const CTableSeat& other) const { return !(*this == other); }
-
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
-    // "CTableSeat( tableId=1, tableMT=mt.tour, buyInAmount=-5, buyInBBMult=0, seatIdx=255,
-    // serverId=0 )".
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
+    // Debug text: "CTableSeat( tableId=1, tableMT=mt.tour, buyInAmount=-5, buyInBBMult=0,
+    // seatIdx=255, serverId=0 )".
 
     std::uint32_t tableId = 0;
     int tableMT = '_';            // money type letter
@@ -38,11 +30,9 @@ public:
     std::uint32_t buyInBBMult = 0;
     std::uint64_t seatIdx = 255; // four bytes on the wire
     std::uint32_t serverId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CTableSeat>;
 VQ_RECORD_FIELD_KINDS(CTableSeat);
 
 } // namespace Poker

@@ -6,55 +6,28 @@
 
 namespace Poker {
 
-const auto& CTableSpectatorInfo::wireFields()
+template <> const auto& wire::fieldsOf<CTableSpectatorInfo>()
 {
     using R = CTableSpectatorInfo;
-    static const auto fields = std::make_tuple(
-        wire::field<wire::Uint>(&R::tableId), wire::field<wire::Uint>(&R::playerId),
-        wire::field<wire::Uint>(&R::avatarId), wire::field<wire::Text>(&R::nickName),
-        wire::field<wire::Text>(&R::displayName), wire::field<wire::Text>(&R::lastVisitStamp),
-        wire::gated<wire::Uint>(wire::atLeast(kCountryFromVersion), &R::playerCountryId, 0u));
+    static const auto fields = wire::namedFields(
+        "CTableSpectatorInfo( ", ")", wire::field<wire::Uint>("tableId", &R::tableId),
+        wire::field<wire::Uint>("playerId", &R::playerId),
+        wire::field<wire::Uint>("avatarId", &R::avatarId),
+        wire::field<wire::Text>("nickName", &R::nickName),
+        wire::field<wire::Text>("displayName", &R::displayName),
+        wire::field<wire::Text>("lastVisitStamp", &R::lastVisitStamp),
+        wire::gated<wire::Uint>(wire::atLeast(R::kCountryFromVersion), "playerCountryId",
+                                &R::playerCountryId, 0u));
     return fields;
 }
 
-bool CTableSpectatorInfo::operator==(const CTableSpectatorInfo& other) const
-{
-    return wire::fieldsEqual(*this, other, wireFields());
-}
+template class wire::CWireRecord<CTableSpectatorInfo>;
 
 bool CTableSpectatorInfo::visitedLater(const CTableSpectatorInfo& a, const CTableSpectatorInfo& b)
 {
     const std::string_view left(a.lastVisitStamp.c_str(), a.lastVisitStamp.length());
     const std::string_view right(b.lastVisitStamp.c_str(), b.lastVisitStamp.length());
     return left > right;
-}
-
-void CTableSpectatorInfo::write(CSerializeOutStream& out) const
-{
-    wire::writeFields(out, *this, wireFields());
-}
-
-void CTableSpectatorInfo::read(CSerializeInStream& in)
-{
-    wire::readFields(in, *this, wireFields());
-}
-
-std::uint64_t CTableSpectatorInfo::size(std::uint32_t version) const
-{
-    return wire::fieldsSize(version, *this, wireFields());
-}
-
-orv::base::CStringUtf8 CTableSpectatorInfo::toString(std::uint32_t version) const
-{
-    wire::CRecordText text("CTableSpectatorInfo( tableId=");
-    text << tableId << ", playerId=" << playerId << ", avatarId=" << avatarId
-         << ", nickName=" << nickName << ", displayName=" << displayName
-         << ", lastVisitStamp=" << lastVisitStamp;
-    if (version >= kCountryFromVersion) {
-        text << ", playerCountryId=" << playerCountryId;
-    }
-    text << ")";
-    return text.take();
 }
 
 } // namespace Poker

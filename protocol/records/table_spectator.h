@@ -4,13 +4,13 @@
 
 #include "base/string_utf8.h"
 #include "protocol/field_kinds.h"
-#include "protocol/serializable.h"
+#include "protocol/wire_record_base.h"
 
 #include <cstdint>
 
 namespace Poker {
 
-class CTableSpectatorInfo : public ISerializable
+class CTableSpectatorInfo : public wire::CWireRecord<CTableSpectatorInfo>
 {
 public:
     // The country travels from this protocol version on.
@@ -21,22 +21,14 @@ public:
     CTableSpectatorInfo& operator=(const CTableSpectatorInfo&) = default;
     ~CTableSpectatorInfo() override = default;
 
-    bool operator==(const CTableSpectatorInfo& other) const;
-    bool operator!=(const CTableSpectatorInfo& other) const { return !(*this == other); }
-
     // The ordering of the spectators panel: a before b when a's lastVisitStamp is the greater
     // byte string (the latest visit first, empty stamps last).
     static bool visitedLater(const CTableSpectatorInfo& a, const CTableSpectatorInfo& b);
 
     // tableId, playerId, avatarId, nickName, displayName, lastVisitStamp, then
     // playerCountryId from version 292 (below it reading sets it to 0).
-    using ISerializable::read;
-    void write(CSerializeOutStream& out) const override;
-    void read(CSerializeInStream& in) override;
-    std::uint64_t size(std::uint32_t version) const override;
     // "CTableSpectatorInfo( tableId=1, ..., lastVisitStamp=..., playerCountryId=5)"; the
     // country only from version 292.
-    orv::base::CStringUtf8 toString(std::uint32_t version) const override;
 
     std::uint32_t tableId = 0;
     std::uint32_t playerId = 0;
@@ -45,11 +37,9 @@ public:
     orv::base::CStringUtf8 displayName;
     orv::base::CStringUtf8 lastVisitStamp;
     std::uint32_t playerCountryId = 0;
-
-private:
-    static const auto& wireFields();
 };
 
+extern template class wire::CWireRecord<CTableSpectatorInfo>;
 VQ_RECORD_FIELD_KINDS(CTableSpectatorInfo);
 
 } // namespace Poker

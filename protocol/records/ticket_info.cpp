@@ -9,12 +9,7 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-using TicketNumber = CSerializer<unsigned int>;
-using TicketText = CSerializer<CStringUtf8>;
-using TicketLetter = CAsSerializer<int, char>;
 using TicketVarNumber = CVarUIntMSBSerializer<unsigned int>;
-using TicketBool = CSerializer<bool>;
-using TicketEntryIdx = CAsSerializer<unsigned long, unsigned char>;
 
 constexpr char kTicketFlagLetters[] = "TCHAFUR";
 
@@ -26,36 +21,36 @@ CGrantTicketInfo::CGrantTicketInfo() : expirationDate(nullDateTime()), issueDate
 
 void CGrantTicketInfo::write(CSerializeOutStream& out) const
 {
-    TicketNumber::write(out, id);
-    TicketText::write(out, name);
-    TicketLetter::write(out, status);
-    TicketText::write(out, expirationDate);
+    wire::Uint::write(out, id);
+    wire::Text::write(out, name);
+    wire::IntAsChar::write(out, status);
+    wire::Text::write(out, expirationDate);
     wire::Money::write(out, amount);
-    TicketLetter::write(out, moneyType);
+    wire::IntAsChar::write(out, moneyType);
     if (out.version() <= kOldFormVersion) {
-        TicketBool::write(out, (flags & kIsConvertible) != 0);
+        wire::Bool::write(out, (flags & kIsConvertible) != 0);
         return;
     }
-    TicketNumber::write(out, flags);
+    wire::Uint::write(out, flags);
     TicketVarNumber::write(out, ttl);
-    TicketNumber::write(out, playerId);
-    TicketText::write(out, issueDate);
-    TicketLetter::write(out, issueReason);
-    TicketNumber::write(out, obtainTournamentId);
-    TicketNumber::write(out, spendTournamentId);
+    wire::Uint::write(out, playerId);
+    wire::Text::write(out, issueDate);
+    wire::IntAsChar::write(out, issueReason);
+    wire::Uint::write(out, obtainTournamentId);
+    wire::Uint::write(out, spendTournamentId);
 }
 
 void CGrantTicketInfo::read(CSerializeInStream& in)
 {
-    TicketNumber::read(in, id);
-    TicketText::read(in, name);
-    TicketLetter::read(in, status);
-    TicketText::read(in, expirationDate);
+    wire::Uint::read(in, id);
+    wire::Text::read(in, name);
+    wire::IntAsChar::read(in, status);
+    wire::Text::read(in, expirationDate);
     wire::Money::read(in, amount);
-    TicketLetter::read(in, moneyType);
+    wire::IntAsChar::read(in, moneyType);
     if (in.version() <= kOldFormVersion) {
         bool convertible = false;
-        TicketBool::read(in, convertible);
+        wire::Bool::read(in, convertible);
         flags = convertible ? std::uint32_t{kIsConvertible} : 0u;
         ttl = 0;
         playerId = 0;
@@ -65,23 +60,23 @@ void CGrantTicketInfo::read(CSerializeInStream& in)
         spendTournamentId = 0;
         return;
     }
-    TicketNumber::read(in, flags);
+    wire::Uint::read(in, flags);
     TicketVarNumber::read(in, ttl);
-    TicketNumber::read(in, playerId);
-    TicketText::read(in, issueDate);
-    TicketLetter::read(in, issueReason);
-    TicketNumber::read(in, obtainTournamentId);
-    TicketNumber::read(in, spendTournamentId);
+    wire::Uint::read(in, playerId);
+    wire::Text::read(in, issueDate);
+    wire::IntAsChar::read(in, issueReason);
+    wire::Uint::read(in, obtainTournamentId);
+    wire::Uint::read(in, spendTournamentId);
 }
 
 std::uint64_t CGrantTicketInfo::size(std::uint32_t version) const
 {
-    std::uint64_t total = 4 + TicketText::size(name) + 1 + TicketText::size(expirationDate) +
+    std::uint64_t total = 4 + wire::Text::size(name) + 1 + wire::Text::size(expirationDate) +
                           wire::Money::size(amount) + 1;
     if (version <= kOldFormVersion) {
         return total + 1;
     }
-    return total + 4 + TicketVarNumber::size(ttl) + 4 + TicketText::size(issueDate) + 1 + 4 + 4;
+    return total + 4 + TicketVarNumber::size(ttl) + 4 + wire::Text::size(issueDate) + 1 + 4 + 4;
 }
 
 CStringUtf8 CGrantTicketInfo::toString(std::uint32_t /*version*/) const
@@ -116,39 +111,39 @@ bool CGrantTicketInfo::operator==(const CGrantTicketInfo& other) const noexcept
 
 void CHistoryPlayerInTournamentRec::write(CSerializeOutStream& out) const
 {
-    TicketNumber::write(out, tournamentId);
-    TicketText::write(out, startDate);
-    TicketText::write(out, tournamentName);
-    TicketLetter::write(out, tournamentType);
-    TicketLetter::write(out, moneyType);
+    wire::Uint::write(out, tournamentId);
+    wire::Text::write(out, startDate);
+    wire::Text::write(out, tournamentName);
+    wire::IntAsChar::write(out, tournamentType);
+    wire::IntAsChar::write(out, moneyType);
     wire::Money::write(out, totalBuyIn);
     wire::Money::write(out, mainPrizeAmount);
-    TicketLetter::write(out, secondPrizeMoneyType);
+    wire::IntAsChar::write(out, secondPrizeMoneyType);
     wire::Money::write(out, secondPrizeAmount);
     CSerializer<int>::write(out, placeFrom);
     CSerializer<int>::write(out, placeTo);
-    TicketBool::write(out, isTicket);
+    wire::Bool::write(out, isTicket);
     if (out.version() > kEntryIdxAfterVersion) {
-        TicketEntryIdx::write(out, playerEntryIdx);
+        wire::UlongAsUchar::write(out, playerEntryIdx);
     }
 }
 
 void CHistoryPlayerInTournamentRec::read(CSerializeInStream& in)
 {
-    TicketNumber::read(in, tournamentId);
-    TicketText::read(in, startDate);
-    TicketText::read(in, tournamentName);
-    TicketLetter::read(in, tournamentType);
-    TicketLetter::read(in, moneyType);
+    wire::Uint::read(in, tournamentId);
+    wire::Text::read(in, startDate);
+    wire::Text::read(in, tournamentName);
+    wire::IntAsChar::read(in, tournamentType);
+    wire::IntAsChar::read(in, moneyType);
     wire::Money::read(in, totalBuyIn);
     wire::Money::read(in, mainPrizeAmount);
-    TicketLetter::read(in, secondPrizeMoneyType);
+    wire::IntAsChar::read(in, secondPrizeMoneyType);
     wire::Money::read(in, secondPrizeAmount);
     CSerializer<int>::read(in, placeFrom);
     CSerializer<int>::read(in, placeTo);
-    TicketBool::read(in, isTicket);
+    wire::Bool::read(in, isTicket);
     if (in.version() > kEntryIdxAfterVersion) {
-        TicketEntryIdx::read(in, playerEntryIdx);
+        wire::UlongAsUchar::read(in, playerEntryIdx);
     } else {
         playerEntryIdx = 0;
     }
@@ -156,7 +151,7 @@ void CHistoryPlayerInTournamentRec::read(CSerializeInStream& in)
 
 std::uint64_t CHistoryPlayerInTournamentRec::size(std::uint32_t version) const
 {
-    return 4 + TicketText::size(startDate) + TicketText::size(tournamentName) + 2 +
+    return 4 + wire::Text::size(startDate) + wire::Text::size(tournamentName) + 2 +
            wire::Money::size(totalBuyIn) + wire::Money::size(mainPrizeAmount) + 1 +
            wire::Money::size(secondPrizeAmount) + 8 + 1 + (version > kEntryIdxAfterVersion ? 1 : 0);
 }
@@ -178,18 +173,18 @@ CStringUtf8 CHistoryPlayerInTournamentRec::toString(std::uint32_t /*version*/) c
 
 void CTournamentGroupActivityAssignementInfo::write(CSerializeOutStream& out) const
 {
-    TicketNumber::write(out, id);
-    TicketNumber::write(out, tournamentId);
-    TicketNumber::write(out, groupActivityId);
-    TicketBool::write(out, archived);
+    wire::Uint::write(out, id);
+    wire::Uint::write(out, tournamentId);
+    wire::Uint::write(out, groupActivityId);
+    wire::Bool::write(out, archived);
 }
 
 void CTournamentGroupActivityAssignementInfo::read(CSerializeInStream& in)
 {
-    TicketNumber::read(in, id);
-    TicketNumber::read(in, tournamentId);
-    TicketNumber::read(in, groupActivityId);
-    TicketBool::read(in, archived);
+    wire::Uint::read(in, id);
+    wire::Uint::read(in, tournamentId);
+    wire::Uint::read(in, groupActivityId);
+    wire::Bool::read(in, archived);
 }
 
 std::uint64_t CTournamentGroupActivityAssignementInfo::size(std::uint32_t /*version*/) const
