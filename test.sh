@@ -4,7 +4,7 @@
 #   ./test.sh -L base         extra arguments go to ctest (one test per layer program)
 #   GTEST_FILTER=Xml* ./test.sh -L base   only some cases of a layer
 #   BUILD_DIR=build/x ./test.sh   another build folder (parallel work)
-#   VQ_WERROR=ON ./test.sh        warnings fail the build
+#   VQ_WERROR=OFF ./test.sh       warnings do not fail the build (they do by default, as in CI)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,9 +18,9 @@ export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 start=$(date +%s)
-# The asan preset (CMakePresets.json); -B keeps BUILD_DIR working. VQ_WERROR=ON makes
-# warnings fail the build.
-cmake --preset asan -B "$BUILD_DIR" -DVQ_WERROR="${VQ_WERROR:-OFF}" >/dev/null
+# The asan preset (CMakePresets.json); -B keeps BUILD_DIR working. Warnings fail the build
+# unless VQ_WERROR=OFF.
+cmake --preset asan -B "$BUILD_DIR" -DVQ_WERROR="${VQ_WERROR:-ON}" >/dev/null
 # Formatting is the repository's .clang-format everywhere.
 git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 # The layers keep their order (README.md's table): includes and the link graph.

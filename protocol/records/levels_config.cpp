@@ -74,7 +74,7 @@ bool usesLevelGrowth(const CTournamentInfoEx& tournament)
 
 } // namespace
 
-CLevelsConfig::CLevelsConfig(std::int32_t contentKind) : contentKind(contentKind)
+CLevelsConfig::CLevelsConfig(std::int32_t kind) : contentKind(kind)
 {
     CLevelTable table;
     table.name = kDefaultLevelTableName;

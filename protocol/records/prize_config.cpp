@@ -241,7 +241,7 @@ double CPrizeTable::valueAt(const PrizePercentRow* row, std::size_t placeRange) 
 
 // --- CPrizeConfig: record ---------------------------------------------------------------------
 
-CPrizeConfig::CPrizeConfig(std::int32_t contentKind) : contentKind(contentKind)
+CPrizeConfig::CPrizeConfig(std::int32_t kind) : contentKind(kind)
 {
     prizeTables.emplace(defaultPrizeTableName(), makeDefaultPrizeTable());
     tableNames.push_back(defaultPrizeTableName());

@@ -66,12 +66,11 @@ public:
     static constexpr std::uint32_t kOpenEnd = 0xFFFFFFFFu;
 
     CTournamentFuturePrizeDistribution() = default;
-    CTournamentFuturePrizeDistribution(std::uint32_t playersFrom, std::uint32_t playersTo,
-                                       std::uint32_t numPrizePlaces,
-                                       std::uint32_t numTicketPlacesFrom,
-                                       std::uint32_t numTicketPlacesTo)
-        : playersFrom(playersFrom), playersTo(playersTo), numPrizePlaces(numPrizePlaces),
-          numTicketPlacesFrom(numTicketPlacesFrom), numTicketPlacesTo(numTicketPlacesTo)
+    CTournamentFuturePrizeDistribution(std::uint32_t fromPlayers, std::uint32_t toPlayers,
+                                       std::uint32_t prizePlaces, std::uint32_t ticketPlacesFrom,
+                                       std::uint32_t ticketPlacesTo)
+        : playersFrom(fromPlayers), playersTo(toPlayers), numPrizePlaces(prizePlaces),
+          numTicketPlacesFrom(ticketPlacesFrom), numTicketPlacesTo(ticketPlacesTo)
     {}
 
     // Five uint32 values: always 20 bytes.

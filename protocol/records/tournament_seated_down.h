@@ -15,9 +15,8 @@ class CTournamentPlayerSeatedDown : public ISerializable
 public:
     CTournamentPlayerSeatedDown() = default;
     // skinId starts at 0.
-    CTournamentPlayerSeatedDown(std::uint32_t tableId, std::uint32_t playerId,
-                                std::uint64_t playerEntryIdx)
-        : tableId(tableId), playerId(playerId), playerEntryIdx(playerEntryIdx)
+    CTournamentPlayerSeatedDown(std::uint32_t table, std::uint32_t player, std::uint64_t entryIdx)
+        : tableId(table), playerId(player), playerEntryIdx(entryIdx)
     {}
 
     // tableId, playerId, the entry's low byte, skinId: always 13 bytes.
