@@ -5,6 +5,8 @@
 #include "protocol/serialize_stream.h"
 
 #include <atomic>
+#include <exception>
+#include <new>
 
 namespace Poker {
 
@@ -64,9 +66,22 @@ void CMessage::write(CSerializeOutStream& out) const
 
 void CMessage::read(CSerializeInStream& in)
 {
-    in.read(&m_id, sizeof m_id);
-    for (const auto& holder : m_holders) {
-        holder->read(in);
+    // Whatever the bytes make a field's read run into leaves here as the wire layer's own
+    // refusal, so the readers of frames need only drop the message.
+    try {
+        in.read(&m_id, sizeof m_id);
+        for (const auto& holder : m_holders) {
+            holder->read(in);
+        }
+    } catch (const orv::base::EException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw ELogicError(
+            CStringUtf8("ERROR: message %1 does not fit in memory").arg(m_type->name()));
+    } catch (const std::exception& error) {
+        throw ELogicError(CStringUtf8("ERROR: message %1 could not be read: %2")
+                              .arg(m_type->name())
+                              .arg(CStringUtf8(error.what())));
     }
 }
 

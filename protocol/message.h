@@ -50,6 +50,8 @@ public:
 
     using ISerializable::read;
     void write(CSerializeOutStream& out) const override;
+    // Exceptions from outside the program's tree (std::bad_alloc, std::length_error...) leave
+    // as ELogicError naming the type; the message is then only partly read.
     void read(CSerializeInStream& in) override;
     // 6 header bytes plus the holders' sizes for that version.
     std::uint64_t size(std::uint32_t version) const override;

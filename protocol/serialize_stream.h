@@ -119,6 +119,16 @@ public:
     const unsigned char* bufferedBytes() const noexcept { return m_cur; }
     void skip(std::size_t count) noexcept { m_cur += count; }
 
+    // How many of `announced` elements a list may be sized for before any is read. Every
+    // element takes at least one byte, so a memory stream bounds it by the bytes left; the
+    // stream form knows no size and allows a few. Readers grow past it as elements arrive,
+    // which keeps what a hostile count makes the reader allocate a multiple of its bytes.
+    std::size_t elementsToSizeFor(std::size_t announced) const noexcept
+    {
+        const std::size_t bound = inMemory() ? bytesBuffered() : kUnknownSizeElements;
+        return announced < bound ? announced : bound;
+    }
+
     // Bytes delivered so far; memory form only (ELogicError otherwise).
     std::uint64_t bytesRead() const;
     bool inMemory() const noexcept { return m_stream == nullptr; }
@@ -133,6 +143,8 @@ public:
     void setNestingDepth(std::uint32_t depth) noexcept { m_nestingDepth = depth; }
 
 private:
+    static constexpr std::size_t kUnknownSizeElements = 64;
+
     void readSlow(void* data, std::size_t count);
 
     std::uint32_t m_version;

@@ -5,8 +5,9 @@
 // the same holder with other serializers (simple_vector_field.h).
 //
 // Elements are stored by value with one set flag each; a read resizes the list in place,
-// reusing the elements it keeps (records overwrite every field they read). isSet is true when
-// every element is flagged, so an empty list counts as set.
+// reusing the elements it keeps (records overwrite every field they read), and sizes it up
+// front for no more elements than the bytes left can hold (it grows as elements arrive). isSet
+// is true when every element is flagged, so an empty list counts as set.
 //
 // A holder belongs to its message and is used by one thread at a time.
 
@@ -53,9 +54,9 @@ public:
             S::write(out, element);
         }
     }
-    // A count over kMaxSerializedCount throws before the list changes. When an element's
-    // read throws, the list already has its new length and only the elements before it are
-    // flagged.
+    // A count over kMaxSerializedCount throws before the list changes. The read stops at the
+    // first element that throws or fails the stream: the list keeps the length it had been
+    // sized to and only the elements before that one are flagged.
     void read(CSerializeInStream& in) override
     {
         if (!isOnWire(in.version())) {
@@ -66,10 +67,18 @@ public:
         if (count > kMaxSerializedCount) {
             wire::throwListTooLongOnRead();
         }
-        m_elements.resize(count);
-        m_setFlags.resize(count, false);
+        const std::size_t sized = in.elementsToSizeFor(count);
+        m_elements.resize(sized);
+        m_setFlags.resize(sized, false);
         for (std::size_t i = 0; i < count; ++i) {
+            if (i == m_elements.size()) {
+                m_elements.emplace_back();
+                m_setFlags.push_back(false);
+            }
             S::read(in, m_elements[i]);
+            if (in.failed()) {
+                return;
+            }
             m_setFlags[i] = true;
         }
     }

@@ -60,6 +60,7 @@
 #include "protocol/wire_record_base.h"
 #include "protocol/wire_serializers.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -227,6 +228,35 @@ template <class CountForm> std::size_t readElementCount(CSerializeInStream& in)
     return in.failed() ? 0 : static_cast<std::size_t>(count);
 }
 
+// Reads `count` elements announced by the wire over the elements of `list` in place, through
+// readOne(element). The list is sized up front only for as many as the stream can hold
+// (CSerializeInStream::elementsToSizeFor), new entries copies of `fresh`, surplus entries
+// dropped; it grows as elements arrive. The read stops at the first element that fails the
+// stream, and the list then ends with that element, as far as it was read; one that throws
+// leaves the list as far as it had been sized.
+template <class C, class ReadOne>
+void readListInPlace(CSerializeInStream& in, C& list, std::size_t count, ReadOne&& readOne,
+                     const typename C::value_type& fresh = typename C::value_type{})
+{
+    const std::size_t sized = in.elementsToSizeFor(count);
+    if (list.size() > sized) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(sized), list.end());
+    }
+    while (list.size() < sized) {
+        list.push_back(fresh);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == list.size()) {
+            list.push_back(fresh);
+        }
+        readOne(list[i]);
+        if (in.failed()) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i + 1), list.end());
+            return;
+        }
+    }
+}
+
 template <class CountForm> std::uint64_t elementCountSize(std::size_t count)
 {
     return CountForm::size(static_cast<FormValue<CountForm>>(count), kAllVersions);
@@ -235,7 +265,7 @@ template <class CountForm> std::uint64_t elementCountSize(std::size_t count)
 // --- Container forms ----------------------------------------------------------------------
 
 // A list (std::vector): the count, then each element first to last. Reading empties the
-// list first and appends what it reads.
+// list first and appends what it reads, up to the first element that fails the stream.
 template <class CountForm, class ElementForm> struct CListForm
 {
     template <class C> static void write(CSerializeOutStream& out, const C& list)
@@ -249,10 +279,13 @@ template <class CountForm, class ElementForm> struct CListForm
     {
         list.clear();
         const std::size_t count = readElementCount<CountForm>(in);
-        list.reserve(count);
+        list.reserve(in.elementsToSizeFor(count));
         for (std::size_t i = 0; i < count; ++i) {
             typename C::value_type element{};
             ElementForm::read(in, element);
+            if (in.failed()) {
+                return;
+            }
             list.push_back(std::move(element));
         }
     }
@@ -280,6 +313,9 @@ template <class CountForm, class ElementForm> struct CSetForm
         for (std::size_t i = 0; i < count; ++i) {
             typename C::value_type element{};
             ElementForm::read(in, element);
+            if (in.failed()) {
+                return;
+            }
             set.insert(std::move(element));
         }
     }
@@ -310,6 +346,9 @@ template <class CountForm, class KeyForm, class ValueForm> struct CMapForm
             typename M::mapped_type value{};
             KeyForm::read(in, key);
             ValueForm::read(in, value);
+            if (in.failed()) {
+                return;
+            }
             map[key] = std::move(value);
         }
     }

@@ -157,10 +157,8 @@ void CBig2ClientGameState::readOwnPart(CSerializeInStream& in)
         batchTotal = 0;
     }
     if (version >= kBig2HandResultsVersion) {
-        handResults.resize(readBig2Count(in));
-        for (CBig2HandResults& result : handResults) {
-            result.read(in);
-        }
+        wire::readListInPlace(in, handResults, readBig2Count(in),
+                              [&in](CBig2HandResults& result) { result.read(in); });
     }
 }
 

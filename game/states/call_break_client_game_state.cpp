@@ -149,19 +149,18 @@ void CallBreakClientGameState::readOwnPart(CSerializeInStream& in)
     gameResults.read(in);
     states::readMoneyList(in, sharedPrizes);
     suitableCards.read(in);
-    currentTrick.resize(states::readByteCount(in));
-    for (CallBreakTrickCard& entry : currentTrick) {
-        unsigned card = 0;
-        states::SizeAsByte::read(in, entry.seat);
-        states::UIntAsByte::read(in, card);
-        entry.card = static_cast<int>(card);
-    }
-    seatsBids.resize(states::readByteCount(in));
-    for (CallBreakSeatBid& entry : seatsBids) {
+    wire::readListInPlace(in, currentTrick, states::readByteCount(in),
+                          [&in](CallBreakTrickCard& entry) {
+                              unsigned card = 0;
+                              states::SizeAsByte::read(in, entry.seat);
+                              states::UIntAsByte::read(in, card);
+                              entry.card = static_cast<int>(card);
+                          });
+    wire::readListInPlace(in, seatsBids, states::readByteCount(in), [&in](CallBreakSeatBid& entry) {
         states::UIntAsByte::read(in, entry.seat);
         states::UIntAsByte::read(in, entry.bid);
         CSerializer<int>::read(in, entry.value);
-    }
+    });
     states::SizeAsByte::read(in, bestSeatIdxSoFar);
 }
 

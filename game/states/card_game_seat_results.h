@@ -34,7 +34,7 @@ void writeSeatEntries(CSerializeOutStream& out, const SeatEntries<Entry>& entrie
 template <class Entry> void readSeatEntries(CSerializeInStream& in, SeatEntries<Entry>& entries)
 {
     const std::size_t count = readByteCount(in);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !in.failed(); ++i) {
         std::size_t seat = 0;
         Entry entry;
         SizeAsByte::read(in, seat);
@@ -64,10 +64,8 @@ inline void writeMoneyList(CSerializeOutStream& out, const std::vector<std::int6
 
 inline void readMoneyList(CSerializeInStream& in, std::vector<std::int64_t>& amounts)
 {
-    amounts.resize(readByteCount(in));
-    for (std::int64_t& amount : amounts) {
-        amount = readMoney(in);
-    }
+    wire::readListInPlace(in, amounts, readByteCount(in),
+                          [&in](std::int64_t& amount) { amount = readMoney(in); });
 }
 
 inline std::uint64_t moneyListSize(const std::vector<std::int64_t>& amounts)

@@ -74,10 +74,9 @@ void CChinesePlayerHandResults::read(CSerializeInStream& in)
 {
     ChineseUInt::read(in, playerId);
     ChinesePoints::read(in, extraPoints);
-    results.resize(wire::readElementCount<wire::UintAsUchar>(in), CChinesePlayerHandResult(-1));
-    for (CChinesePlayerHandResult& result : results) {
-        result.read(in);
-    }
+    wire::readListInPlace(
+        in, results, wire::readElementCount<wire::UintAsUchar>(in),
+        [&in](CChinesePlayerHandResult& result) { result.read(in); }, CChinesePlayerHandResult(-1));
 }
 
 std::uint64_t CChinesePlayerHandResults::size(std::uint32_t /*version*/) const
@@ -118,11 +117,13 @@ void CChineseHandResults::write(CSerializeOutStream& out) const
 void CChineseHandResults::read(CSerializeInStream& in)
 {
     CAsSerializer<int, unsigned char>::read(in, handNumber);
-    points.resize(wire::readElementCount<wire::UintAsUchar>(in), PlayerPoints(0, 0));
-    for (PlayerPoints& pair : points) {
-        ChineseUInt::read(in, pair.first);
-        ChinesePoints::read(in, pair.second);
-    }
+    wire::readListInPlace(
+        in, points, wire::readElementCount<wire::UintAsUchar>(in),
+        [&in](PlayerPoints& pair) {
+            ChineseUInt::read(in, pair.first);
+            ChinesePoints::read(in, pair.second);
+        },
+        PlayerPoints(0, 0));
 }
 
 std::uint64_t CChineseHandResults::size(std::uint32_t /*version*/) const

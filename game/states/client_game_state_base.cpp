@@ -105,14 +105,12 @@ void CClientGameStateBase::read(CSerializeInStream& in)
     states::IntAsByte::read(in, gameType);
     states::IntAsByte::read(in, potType);
     // Seats are read in place: what an "unchanged" seat does not carry stays.
-    seats.resize(states::readByteCount(in));
-    for (CClientSeat& seat : seats) {
-        seat.read(in);
-    }
+    wire::readListInPlace(in, seats, states::readByteCount(in),
+                          [&in](CClientSeat& seat) { seat.read(in); });
     desk.read(in);
     const std::size_t actionCount = states::readByteCount(in);
     availableActions.clear();
-    for (std::size_t i = 0; i < actionCount; ++i) {
+    for (std::size_t i = 0; i < actionCount && !in.failed(); ++i) {
         std::int32_t action = 0;
         states::IntAsByte::read(in, action);
         availableActions.insert(action);
@@ -136,10 +134,8 @@ void CClientGameStateBase::read(CSerializeInStream& in)
     } else {
         secSitOut = 0;
     }
-    seatRakes.resize(states::readByteCount(in));
-    for (std::int64_t& rake : seatRakes) {
-        rake = states::readMoney(in);
-    }
+    wire::readListInPlace(in, seatRakes, states::readByteCount(in),
+                          [&in](std::int64_t& rake) { rake = states::readMoney(in); });
     if (version >= kStateFastFoldVersion) {
         CSerializer<unsigned>::read(in, fastFoldRealTableId);
     } else {

@@ -31,14 +31,12 @@ void writePokerRecords(CSerializeOutStream& out, const std::vector<Record>& reco
     }
 }
 
-// Resized to the count read; every element reads itself in place.
+// Resized to the count read (as far as the bytes allow); every element reads itself in place.
 template <class Record>
 void readPokerRecords(CSerializeInStream& in, std::vector<Record>& records, const Record& fresh)
 {
-    records.resize(states::readByteCount(in), fresh);
-    for (Record& record : records) {
-        record.read(in);
-    }
+    wire::readListInPlace(
+        in, records, states::readByteCount(in), [&in](Record& record) { record.read(in); }, fresh);
 }
 
 template <class Record>
@@ -148,10 +146,8 @@ void CClientGameState::writePokerPart(CSerializeOutStream& out) const
 
 void CClientGameState::readPokerPart(CSerializeInStream& in)
 {
-    sidePots.resize(states::readByteCount(in));
-    for (std::int64_t& pot : sidePots) {
-        pot = states::readMoney(in);
-    }
+    wire::readListInPlace(in, sidePots, states::readByteCount(in),
+                          [&in](std::int64_t& pot) { pot = states::readMoney(in); });
     states::SizeAsByte::read(in, SBIdx);
     states::SizeAsByte::read(in, BBIdx);
     readBetLimits(in, 0);

@@ -103,19 +103,18 @@ void CRummyClientGameState::readOwnPart(CSerializeInStream& in)
     states::IntAsByte::read(in, tableState);
     states::IntAsByte::read(in, wildJoker);
     states::IntAsByte::read(in, finishSlot);
-    openDeck.resize(states::readByteCount(in));
-    for (OpenDeckCard& entry : openDeck) {
+    wire::readListInPlace(in, openDeck, states::readByteCount(in), [&in](OpenDeckCard& entry) {
         states::IntAsByte::read(in, entry.card);
         states::SizeAsByte::read(in, entry.seat);
-    }
+    });
     states::SizeAsByte::read(in, batchTotal);
     states::SizeAsByte::read(in, batchCurrent);
-    handResults.resize(states::readByteCount(in));
-    for (CRummyHandResults& result : handResults) {
-        // Entries are inserted by seat: start from an empty record.
-        result = CRummyHandResults();
-        result.read(in);
-    }
+    wire::readListInPlace(in, handResults, states::readByteCount(in),
+                          [&in](CRummyHandResults& result) {
+                              // Entries are inserted by seat: start from an empty record.
+                              result = CRummyHandResults();
+                              result.read(in);
+                          });
     states::SizeAsByte::read(in, finishSeat);
     states::readMoneyList(in, sharedPrizes);
     const std::size_t players = states::readByteCount(in);

@@ -6,6 +6,7 @@
 
 #include "base/string_utf8.h"
 #include "protocol/serialize_stream.h"
+#include "protocol/wire_record.h"
 #include "protocol/wire_serializers.h"
 
 #include <cstddef>

@@ -119,8 +119,7 @@ void CLevelsConfig::read(CSerializeInStream& in)
     }
     unsigned tableCount = 0;
     wire::Uint::readCount(in, tableCount, 0, 0);
-    tables.resize(tableCount);
-    for (CLevelTable& table : tables) {
+    wire::readListInPlace(in, tables, tableCount, [&in](CLevelTable& table) {
         wire::Text::read(in, table.name);
         unsigned levelCount = 0;
         wire::Uint::readCount(in, levelCount, 0, 0);
@@ -133,7 +132,7 @@ void CLevelsConfig::read(CSerializeInStream& in)
             wire::Money::read(in, stakes.ante);
             table.stakes.push_back(stakes);
         }
-    }
+    });
 }
 
 std::uint64_t CLevelsConfig::size(std::uint32_t version) const

@@ -12,8 +12,9 @@
 
 namespace Poker::wire {
 
-// A list read in place: resized to the count read (new entries default-constructed, surplus
-// entries dropped), then every entry read over. Written and sized like CListForm.
+// A list read in place (readListInPlace): resized to the count read as the bytes allow (new
+// entries default-constructed, surplus entries dropped), every entry read over. Written and
+// sized like CListForm.
 template <class CountForm, class ElementForm> struct CResizedListForm
 {
     template <class C> static void write(CSerializeOutStream& out, const C& list)
@@ -22,10 +23,8 @@ template <class CountForm, class ElementForm> struct CResizedListForm
     }
     template <class C> static void read(CSerializeInStream& in, C& list)
     {
-        list.resize(readElementCount<CountForm>(in));
-        for (auto& element : list) {
-            ElementForm::read(in, element);
-        }
+        readListInPlace(in, list, readElementCount<CountForm>(in),
+                        [&in](auto& element) { ElementForm::read(in, element); });
     }
     template <class C> static std::uint64_t size(const C& list, std::uint32_t version)
     {
