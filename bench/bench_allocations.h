@@ -8,5 +8,7 @@ namespace vq_bench {
 
 // Allocations made so far by any thread.
 std::uint64_t allocationCount() noexcept;
+// Bytes those allocations asked for.
+std::uint64_t allocatedBytes() noexcept;
 
 } // namespace vq_bench
