@@ -80,8 +80,7 @@ void CMessage::read(CSerializeInStream& in)
             CStringUtf8("ERROR: message %1 does not fit in memory").arg(m_type->name()));
     } catch (const std::exception& error) {
         throw ELogicError(CStringUtf8("ERROR: message %1 could not be read: %2")
-                              .arg(m_type->name())
-                              .arg(CStringUtf8(error.what())));
+                              .arg(m_type->name(), CStringUtf8(error.what())));
     }
 }
 

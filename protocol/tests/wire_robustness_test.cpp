@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <new>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -222,6 +225,104 @@ TEST_F(WireRobustness, RandomBodies)
         checkedRead(catalogue, body, kAllVersions);
         if (::testing::Test::HasFailure()) {
             return;
+        }
+    }
+}
+
+// A record whose read throws what the standard library throws, chosen by the value read.
+class CStdFaultRecord : public ISerializable
+{
+public:
+    using ISerializable::read;
+    void write(CSerializeOutStream& out) const override { CSerializer<int>::write(out, value); }
+    void read(CSerializeInStream& in) override
+    {
+        CSerializer<int>::read(in, value);
+        switch (value) {
+        case 1:
+            throw std::bad_alloc();
+        case 2:
+            throw std::length_error("vector::reserve");
+        case 3:
+            throw std::out_of_range("vector::at");
+        default:
+            break;
+        }
+    }
+    std::uint64_t size(std::uint32_t) const override { return 4; }
+    CStringUtf8 toString(std::uint32_t) const override { return CStringUtf8::fromInt(value); }
+
+    int value = 0;
+};
+
+} // namespace
+} // namespace Poker::wiretest
+
+namespace Poker {
+template <> struct CFieldKindTraits<wiretest::CStdFaultRecord>
+{
+    static constexpr const char* vectorTypeName = "StdFaultList";
+    static constexpr const char* recordTypeName = "StdFault";
+    static constexpr bool constructedWithOne = false;
+};
+} // namespace Poker
+
+namespace Poker::wiretest {
+namespace {
+
+inline constexpr CFieldSpec kStdFaultFields[] = {
+    fieldSpec<CIntFieldDescriptor>("route"),
+    fieldSpec<CVectorFieldDescriptor<CStdFaultRecord>>("records"),
+};
+
+// The standard library's exceptions met while reading a message leave as the wire layer's
+// refusal, naming the type; the project's own pass unchanged.
+TEST(WireForeignExceptions, BecomeTheWireLayersOwn)
+{
+    const CMessageType faulty(11, "Faulty", kStdFaultFields);
+    const struct
+    {
+        unsigned char value;
+        const char* error;
+    } cases[] = {
+        {1, "ERROR: message Faulty does not fit in memory"},
+        {2, "ERROR: message Faulty could not be read: vector::reserve"},
+        {3, "ERROR: message Faulty could not be read: vector::at"},
+    };
+    for (const auto& c : cases) {
+        // Message id, route, then two records: a good one and the faulty one.
+        const Bytes body = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, c.value, 0, 0, 0};
+        CMessage message(faulty);
+        CSerializeInStream in(body.data(), body.size(), kAllVersions);
+        try {
+            message.read(in);
+            ADD_FAILURE() << "read " << c.error;
+        } catch (const orv::base::ELogicError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+}
+
+// Lists announcing far more elements than their bytes hold are sized by the bytes: the stream
+// fails at the first element short of bytes, and the list holds no room for the rest (an
+// element that no byte is left for gets one slot: it might take none).
+TEST(WireListBounds, ListsAreSizedByTheBytesLeft)
+{
+    const CMessageType faulty(11, "Faulty", kStdFaultFields);
+    for (const std::size_t tail : {0u, 3u, 4u, 9u, 40u}) {
+        SCOPED_TRACE(tail);
+        // Message id, route, 10000 records announced, `tail` bytes of them.
+        Bytes body = {1, 0, 0, 0, 0, 0, 0, 0, 0x10, 0x27};
+        body.resize(body.size() + tail, 0);
+        CMessage message(faulty);
+        CSerializeInStream in(body.data(), body.size(), kAllVersions);
+        message.read(in);
+        EXPECT_TRUE(in.failed());
+        const auto& records = message.field<CRecordVecHolder<CStdFaultRecord>>("records");
+        EXPECT_LE(records.elements().capacity(), std::max<std::size_t>(tail, 1));
+        EXPECT_FALSE(records.isSet());
+        for (std::size_t i = 0; i < tail / 4; ++i) {
+            EXPECT_TRUE(records.isElementSet(i)) << i;
         }
     }
 }

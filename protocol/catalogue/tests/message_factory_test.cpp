@@ -5,16 +5,21 @@
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message_type.h"
 #include "protocol/record_field.h"
+#include "protocol/records/club_info.h"
 #include "protocol/records/insurance_offer.h"
 #include "protocol/records/run_it_twice_offer.h"
 #include "protocol/records/table_info.h"
+#include "protocol/records/tournament_info.h"
 #include "protocol/serialize_stream.h"
 #include "protocol/simple_vector_field.h"
 #include "protocol/vector_field.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Poker {
@@ -245,6 +250,61 @@ TEST_F(MessageFactory, ListCountLimitOnRead)
         CSerializeInStream in(bytes.data(), bytes.size(), 349);
         EXPECT_EQ(errorOf([&] { shared.readMessage(in); }),
                   "ERROR: The maximum length of serialized vector exceed");
+    }
+}
+
+// A few bytes announcing 10000 of the largest records the lobby sends: the read fails (or is
+// refused) without sizing the list beyond what the bytes could hold.
+TEST_F(MessageFactory, HostileListCountsAllocateByTheBytesGiven)
+{
+    const struct
+    {
+        const char* type;
+        std::function<std::size_t(const CMessage&)> capacity;
+    } cases[] = {
+        {"TablesList",
+         [](const CMessage& m) {
+             return m.field<CRecordVecHolder<CTableInfo>>("tables").elements().capacity();
+         }},
+        {"clubsList",
+         [](const CMessage& m) {
+             return m.field<CRecordVecHolder<CClubInfo>>("clubs").elements().capacity();
+         }},
+        {"TournamentsList",
+         [](const CMessage& m) {
+             return m.field<CRecordVecHolder<CTournamentInfo>>("tournaments").elements().capacity();
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t tail : {0u, 1u, 64u, 1000u}) {
+            SCOPED_TRACE(std::string(c.type) + " with " + std::to_string(tail) +
+                         " bytes of records");
+            const int typeId = shared.idOfType(CStringUtf8(c.type));
+            // Type id, message id, srcMsgId, then the list's count and `tail` zero bytes.
+            Bytes bytes = {static_cast<unsigned char>(typeId),
+                           static_cast<unsigned char>(typeId >> 8),
+                           1,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0x10,
+                           0x27};
+            bytes.resize(bytes.size() + tail, 0);
+            CSerializeInStream in(bytes.data(), bytes.size(), 349);
+            std::shared_ptr<CMessage> message;
+            try {
+                message = shared.readMessage(in);
+            } catch (const orv::base::EException&) {
+                continue; // refused: nothing was kept
+            }
+            ASSERT_TRUE(message);
+            EXPECT_TRUE(in.failed());
+            EXPECT_LE(c.capacity(*message), std::max<std::size_t>(tail, 1));
+        }
     }
 }
 
