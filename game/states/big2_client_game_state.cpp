@@ -144,7 +144,7 @@ void CBig2ClientGameState::readOwnPart(CSerializeInStream& in)
     if (version < kBig2HandResultsVersion) {
         const std::uint32_t amounts = readBig2Count(in);
         CBig2HandResults legacy(0);
-        for (std::uint32_t seat = 0; seat < amounts; ++seat) {
+        for (std::uint32_t seat = 0; seat < amounts && !in.failed(); ++seat) {
             legacy.setSeatResult(seat, 0, states::readMoney(in));
         }
         handResults.push_back(legacy);

@@ -82,10 +82,9 @@ void CallBreakGameResults::write(CSerializeOutStream& out) const
 
 void CallBreakGameResults::read(CSerializeInStream& in)
 {
-    rounds.assign(states::readByteCount(in), Round());
-    for (Round& round : rounds) {
-        states::readSeatEntries(in, round);
-    }
+    rounds.clear();
+    wire::readListInPlace(in, rounds, states::readByteCount(in),
+                          [&in](Round& round) { states::readSeatEntries(in, round); });
     CSerializer<bool>::read(in, aa);
 }
 

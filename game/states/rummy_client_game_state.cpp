@@ -119,7 +119,7 @@ void CRummyClientGameState::readOwnPart(CSerializeInStream& in)
     states::readMoneyList(in, sharedPrizes);
     const std::size_t players = states::readByteCount(in);
     seatsAtBatchStart.clear();
-    for (std::size_t i = 0; i < players; ++i) {
+    for (std::size_t i = 0; i < players && !in.failed(); ++i) {
         std::size_t seat = 0;
         CStringUtf8 player;
         states::SizeAsByte::read(in, seat);
