@@ -6,23 +6,19 @@ namespace orv::base::xml {
 
 namespace {
 
-[[noreturn]] void xmlDocumentRefused(const CStringUtf8& source, const char* what,
-                                     const std::uint64_t* bound)
+// "XML document '<source>' refused: <reason>".
+[[noreturn]] void xmlDocumentRefused(const CStringUtf8& source, const CStringUtf8& reason)
 {
     CStringUtf8 message("XML document '");
     message += source;
     message += "' refused: ";
-    message += what;
-    if (bound != nullptr) {
-        message += " ";
-        message += CStringUtf8::fromUInt64(*bound);
-    }
+    message += reason;
     throw EXmlException(message);
 }
 
 [[noreturn]] void xmlLimitExceeded(const CStringUtf8& source, const char* what, std::uint64_t bound)
 {
-    xmlDocumentRefused(source, what, &bound);
+    xmlDocumentRefused(source, CStringUtf8(what) + " " + CStringUtf8::fromUInt64(bound));
 }
 
 } // namespace
@@ -36,7 +32,7 @@ void checkXmlSize(std::uint64_t bytes, const CXmlLimits& limits, const CStringUt
 
 void throwXmlOutOfMemory(const CStringUtf8& source)
 {
-    xmlDocumentRefused(source, "out of memory", nullptr);
+    xmlDocumentRefused(source, CStringUtf8("out of memory"));
 }
 
 void checkXmlLimits(std::string_view text, const CXmlLimits& limits, const CStringUtf8& source)

@@ -304,6 +304,14 @@ TEST_F(XmlElemFileTest, LoadErrors)
     EXPECT_EQ(
         xmlElemThrown<orv::base::xml::EXmlException>([&] { document.loadFile(broken.c_str()); }),
         "Error reading end tag. at row 3 col 1");
+    // Line ends count as TinyXML's own file loading counts them: CR LF and lone CR are one.
+    for (const char* text :
+         {"<config>\r\n  <a>\r\n</config>\r\n", "<config>\r  <a>\r</config>\r"}) {
+        const std::string crlf = writeFile("crlf.xml", text);
+        EXPECT_EQ(
+            xmlElemThrown<orv::base::xml::EXmlException>([&] { document.loadFile(crlf.c_str()); }),
+            "Error reading end tag. at row 3 col 1");
+    }
     const std::string missing = (m_dir / "missing.xml").string();
     EXPECT_EQ(
         xmlElemThrown<orv::base::xml::EXmlException>([&] { document.loadFile(missing.c_str()); }),
