@@ -42,7 +42,9 @@ struct CPeerCertificateInfo
 };
 
 // Told once per TLS socket, on the thread that drives the socket, when its handshake has
-// completed (before the caller sends anything).
+// completed (before the caller sends anything) and, on a client, when the server's
+// certificate ended the handshake (then isVerified is false and the handshake's exception
+// follows the call).
 class ISSLAgent
 {
 public:

@@ -55,6 +55,24 @@ CStringUtf8 sslSocketCommonName(X509* certificate)
     return CStringUtf8(bytes, static_cast<std::size_t>(length));
 }
 
+// Whether the handshake that just failed was ended by the server's certificate: it did not
+// verify (against the trusted store, in time, for the expected host) or none came. Reads the
+// error queue without emptying it.
+bool sslSocketCertificateRefused(const SSL* ssl)
+{
+    if (SSL_get_verify_result(ssl) != X509_V_OK) {
+        return true;
+    }
+    for (const unsigned long code : {ERR_peek_error(), ERR_peek_last_error()}) {
+        if (ERR_GET_LIB(code) == ERR_LIB_SSL &&
+            (ERR_GET_REASON(code) == SSL_R_CERTIFICATE_VERIFY_FAILED ||
+             ERR_GET_REASON(code) == SSL_R_NO_CERTIFICATES_RETURNED)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CSSLSocket::CSSLSocket(bool ipv6, CSSLContext* context)
@@ -187,7 +205,10 @@ bool CSSLSocket::connect(const CStringUtf8& address, unsigned port)
         if (SSL_set_tlsext_host_name(m_ssl, address.c_str()) != 1) {
             raiseSSLError("SSL_set_tlsext_host_name failed");
         }
-        SSL_set_hostflags(m_ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+        // Names are matched against the certificate's DNS entries only, never its subject's
+        // common name (RFC 9525): a certificate that names its host only there is refused.
+        SSL_set_hostflags(m_ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS |
+                                     X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
         if (SSL_set1_host(m_ssl, address.c_str()) != 1) {
             raiseSSLError("SSL_set1_host failed");
         }
@@ -235,13 +256,24 @@ bool CSSLSocket::connectStep()
     errno = 0;
     const int result = SSL_connect(m_ssl);
     const int systemError = errno;
-    if (result < 0) {
-        int resultCode = 0;
-        handleIOResult("CSSLSocket: SSL_connect() failed", result, systemError, resultCode);
+    if (result <= 0) {
+        // Asked before the error queue is turned into the exception's text.
+        const bool certificateRefused = sslSocketCertificateRefused(m_ssl);
+        try {
+            if (result == 0) {
+                throw ENetException("CSSLSocket: SSL_connect() error");
+            }
+            int resultCode = 0;
+            handleIOResult("CSSLSocket: SSL_connect() failed", result, systemError, resultCode);
+        } catch (const ENetException&) {
+            // The agent hears about a refused server as about an accepted one, and may
+            // disconnect; the handshake's failure is raised all the same.
+            if (certificateRefused) {
+                reportRefusedPeerCertificate();
+            }
+            throw;
+        }
         return false;
-    }
-    if (result == 0) {
-        throw ENetException("CSSLSocket: SSL_connect() error");
     }
     m_state = ssConnected;
     refreshCompression();
@@ -398,7 +430,6 @@ void CSSLSocket::reportPeerCertificate()
     if (m_certificateReported || !SSL_is_init_finished(m_ssl)) {
         return;
     }
-    m_certificateReported = true;
     CPeerCertificateInfo info;
     std::unique_ptr<X509, SslSocketX509Free> certificate(SSL_get1_peer_certificate(m_ssl));
     if (certificate) {
@@ -407,6 +438,29 @@ void CSSLSocket::reportPeerCertificate()
             CPeerCertificateInfo(true, result == X509_V_OK, result == X509_V_ERR_CERT_HAS_EXPIRED,
                                  sslSocketCommonName(certificate.get()));
     }
+    tellAgent(info);
+}
+
+void CSSLSocket::reportRefusedPeerCertificate()
+{
+    if (m_certificateReported) {
+        return;
+    }
+    // A refused certificate never becomes the session's peer certificate; the chain the
+    // server sent still holds it first.
+    CPeerCertificateInfo info;
+    STACK_OF(X509)* chain = SSL_get_peer_cert_chain(m_ssl);
+    if (chain != nullptr && sk_X509_num(chain) > 0) {
+        info = CPeerCertificateInfo(true, false,
+                                    SSL_get_verify_result(m_ssl) == X509_V_ERR_CERT_HAS_EXPIRED,
+                                    sslSocketCommonName(sk_X509_value(chain, 0)));
+    }
+    tellAgent(info);
+}
+
+void CSSLSocket::tellAgent(const CPeerCertificateInfo& info)
+{
+    m_certificateReported = true;
     // A copy: the agent may reset the context's agent while it runs.
     const std::shared_ptr<ISSLAgent> agent = m_context->getSSLAgent();
     if (agent) {

@@ -6,9 +6,11 @@
 // they would block, and `send` returns 0 before the handshake has completed.
 //
 // A client verifies the server during the handshake (see CSSLContext) and checks that its
-// certificate names the host or address given to `connect`; a server that fails ends the
-// handshake with an ENetException before anything is sent to it. The context's agent is told
-// about the peer's certificate once, when the handshake has completed.
+// certificate's subject alternative names hold the host or address given to `connect` (the
+// subject's common name does not count); a server that fails ends the handshake with an
+// ENetException before anything is sent to it. The context's agent is told about the peer's
+// certificate once: when the handshake has completed, or, on a client, just before the
+// exception of a handshake that the server's certificate ended (not verified, or none).
 //
 // Failures are ENetException (texts built from OpenSSL's error queue) or the inner socket's
 // exceptions. Not synchronised: one thread at a time; the context must outlive the socket.
@@ -21,6 +23,7 @@ struct ssl_st;
 namespace orv::base::net {
 
 class CSSLContext;
+struct CPeerCertificateInfo;
 
 class CSSLSocket : public ISocket, private NoCopy
 {
@@ -90,6 +93,8 @@ private:
     void markClosing();
     void refreshCompression();
     void reportPeerCertificate();
+    void reportRefusedPeerCertificate();
+    void tellAgent(const CPeerCertificateInfo& info);
     void followInnerFailure();
 
     std::shared_ptr<ISocket> m_inner;

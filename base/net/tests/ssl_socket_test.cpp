@@ -306,8 +306,15 @@ TEST_F(TlsLoopbackTest, UntrustedServerIsRefusedWithoutACaStore)
     });
     EXPECT_TRUE(refused);
     EXPECT_EQ(socket.getVerifyResult(), X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY);
+    // This agent leaves the refused socket as the failed handshake left it.
     EXPECT_EQ(socket.getState(), net::ssClosing);
-    EXPECT_TRUE(clientAgent->reports.empty());
+    ASSERT_EQ(clientAgent->reports.size(), 1u);
+    EXPECT_TRUE(clientAgent->reports[0].hasCertificate);
+    EXPECT_FALSE(clientAgent->reports[0].isVerified);
+    EXPECT_FALSE(clientAgent->reports[0].isExpired);
+    EXPECT_EQ(clientAgent->reports[0].commonName, "localhost");
+    socket.checkConnect(); // no longer connecting: no second report
+    EXPECT_EQ(clientAgent->reports.size(), 1u);
 }
 
 TEST(TlsSocketTest, RefusedTcpConnectEndsTheTlsSocket)
@@ -353,6 +360,7 @@ struct TlsPeerCase
     const char* certificate; // file name in the test certificates' folder
     const char* host;        // what the client connects to
     long verifyResult;       // X509_V_OK: accepted
+    const char* commonName;  // what the agent hears
 };
 
 void PrintTo(const TlsPeerCase& c, std::ostream* out)
@@ -365,6 +373,8 @@ class TlsOpenSslServerTest : public ::testing::TestWithParam<TlsPeerCase>
 protected:
     void SetUp() override
     {
+        // As the client's own agent does, a certificate that did not verify drops the socket.
+        agent->disconnectUnverified = true;
         context.setSSLAgent(agent);
         context.loadCAFromPEM(tlsCerts().ca.c_str());
     }
@@ -404,7 +414,7 @@ TEST_P(TlsOpenSslServerTest, VerifiesTheServerBeforeSendingAnything)
         ASSERT_EQ(socket.getState(), net::ssConnected);
         ASSERT_EQ(agent->reports.size(), 1u);
         EXPECT_TRUE(agent->reports[0].isVerified);
-        EXPECT_EQ(agent->reports[0].commonName, "localhost");
+        EXPECT_EQ(agent->reports[0].commonName, c.commonName);
         EXPECT_EQ(socket.send(payload.data(), payload.size()), static_cast<long>(payload.size()));
         EXPECT_TRUE(peer.waitForOutput(payload)) << peer.output();
         peer.write("reply-from-the-server\n");
@@ -422,8 +432,16 @@ TEST_P(TlsOpenSslServerTest, VerifiesTheServerBeforeSendingAnything)
                   0u)
             << failure;
         EXPECT_NE(failure.find("certificate verify failed"), std::string::npos) << failure;
-        EXPECT_EQ(socket.getState(), net::ssClosing);
-        EXPECT_TRUE(agent->reports.empty());
+        // The agent heard about the refused certificate once, before the exception, and
+        // dropped the socket.
+        ASSERT_EQ(agent->reports.size(), 1u);
+        EXPECT_EQ(agent->sockets[0], &socket);
+        const CPeerCertificateInfo& report = agent->reports[0];
+        EXPECT_TRUE(report.hasCertificate);
+        EXPECT_FALSE(report.isVerified);
+        EXPECT_EQ(report.isExpired, c.verifyResult == X509_V_ERR_CERT_HAS_EXPIRED);
+        EXPECT_EQ(report.commonName, c.commonName);
+        EXPECT_EQ(socket.getState(), net::ssDisconnected);
         EXPECT_EQ(socket.send(payload.data(), payload.size()), 0);
         EXPECT_EQ(peer.output().find("payload"), std::string::npos);
     }
@@ -433,13 +451,16 @@ TEST_P(TlsOpenSslServerTest, VerifiesTheServerBeforeSendingAnything)
 
 INSTANTIATE_TEST_SUITE_P(
     Peers, TlsOpenSslServerTest,
-    ::testing::Values(TlsPeerCase{"server", "localhost", X509_V_OK},
-                      TlsPeerCase{"server", "127.0.0.1", X509_V_OK},
-                      TlsPeerCase{"other-host", "localhost", X509_V_ERR_HOSTNAME_MISMATCH},
-                      TlsPeerCase{"other-host", "127.0.0.1", X509_V_ERR_IP_ADDRESS_MISMATCH},
-                      TlsPeerCase{"expired", "localhost", X509_V_ERR_CERT_HAS_EXPIRED},
-                      TlsPeerCase{"self-signed", "localhost",
-                                  X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT}),
+    ::testing::Values(
+        TlsPeerCase{"server", "localhost", X509_V_OK, "localhost"},
+        TlsPeerCase{"server", "127.0.0.1", X509_V_OK, "localhost"},
+        TlsPeerCase{"other-host", "localhost", X509_V_ERR_HOSTNAME_MISMATCH, "other.example"},
+        TlsPeerCase{"other-host", "127.0.0.1", X509_V_ERR_IP_ADDRESS_MISMATCH, "other.example"},
+        TlsPeerCase{"expired", "localhost", X509_V_ERR_CERT_HAS_EXPIRED, "localhost"},
+        TlsPeerCase{"self-signed", "localhost", X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT,
+                    "localhost"},
+        // The host is named only by the common name, which is not looked at.
+        TlsPeerCase{"common-name-only", "localhost", X509_V_ERR_HOSTNAME_MISMATCH, "localhost"}),
     [](const ::testing::TestParamInfo<TlsPeerCase>& peer) {
         std::string name = std::string(peer.param.certificate) + "_" + peer.param.host;
         for (char& ch : name) {

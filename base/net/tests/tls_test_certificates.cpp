@@ -197,6 +197,7 @@ struct TlsCertHolder
         set.nulCommonName =
             signedBy({std::string("local\0host", 10), localNames, false, -1, 30, 6}, key.get()) +
             keyPem;
+        set.commonNameOnly = signedBy({"localhost", "", false, -1, 30, 9}, key.get()) + keyPem;
         set.client = signedBy({"player", "", false, -1, 30, 7}, key.get()) + keyPem;
 
         TlsKey secondCaKey = tlsCertNewKey();
@@ -213,6 +214,7 @@ struct TlsCertHolder
             {"self-signed", &set.selfSigned},
             {"other-host", &set.otherHost},
             {"nul-common-name", &set.nulCommonName},
+            {"common-name-only", &set.commonNameOnly},
             {"client", &set.client},
             {"certificate-only", &set.certificateOnly},
             {"mismatched-key", &set.mismatchedKey},

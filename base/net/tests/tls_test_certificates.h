@@ -17,6 +17,7 @@ struct CTlsTestCertificates
     std::string selfSigned;      // as server, but signed by itself; + key
     std::string otherHost;       // CA-signed for "other.example" and 10.9.9.9 only; + key
     std::string nulCommonName;   // as server, but the common name holds a NUL byte; + key
+    std::string commonNameOnly;  // CA-signed, CN "localhost" and no alternative names; + key
     std::string client;          // CA-signed client certificate, CN "player"; + key
     std::string certificateOnly; // the server certificate without its key
     std::string mismatchedKey;   // the server certificate and a key of another type

@@ -3,6 +3,7 @@
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/catalogue/secret_fields.h"
 #include "protocol/message_type.h"
+#include "protocol/serialize_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace Poker {
 namespace {
@@ -20,6 +22,15 @@ using orv::base::CStringUtf8;
 const CMessageFactory& sharedFactory()
 {
     return CMessageFactory::instance();
+}
+
+std::vector<unsigned char> holderWireBytes(const CHolder& holder)
+{
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(holder.size(349)));
+    CSerializeOutStream out(bytes.data(), bytes.size(), 349);
+    holder.write(out);
+    EXPECT_FALSE(out.failed());
+    return bytes;
 }
 
 TEST(SecretFields, EveryTableEntryNamesATextField)
@@ -101,6 +112,86 @@ TEST(SecretFields, MaskHidesLengthAndFirstCharacter)
     EXPECT_EQ(details->value<CStringUtf8>("activationCode"), CStringUtf8("A1B2C3"))
         << "the value itself is untouched";
     EXPECT_NE(details->toString(349).view().find("activationCode=***"), std::string_view::npos);
+}
+
+// The debug text of each plain-text secret, and of the password fields that carry login tokens
+// and session secrets, hides the value, while the wire carries the text exactly as an ordinary
+// text field would.
+struct SecretWireCase
+{
+    const char* typeName;
+    const char* fieldName;
+    const char* value;
+    const char* shown; // what the debug text holds for the field ("\n": its line ends there)
+};
+
+TEST(SecretFields, DebugTextMasksWhileTheWireKeepsTheText)
+{
+    const SecretWireCase cases[] = {
+        {"UpdateLoginToken", "loginToken", "tok-9f8e7d", "loginToken=***"},
+        {"AuthState", "auth", "auth-5a4b", "auth=***"},
+        {"Login", "oldAuth", "old-auth-77", "oldAuth=***"},
+        {"Login", "tfaAuth", "123456", "tfaAuth=***"},
+        {"ActivateAccountByNick", "activationCode", "A1B2C3", "activationCode=***"},
+        {"ClientPlayNowRequest", "strategy",
+         "TemplateTableId=100;PossibleMoneyTypes=82;PlayerCash=5000;SortBy=seated4-bankroll;"
+         "Password=hunter2;PlayerCash=1",
+         "strategy=TemplateTableId=100;PossibleMoneyTypes=82;PlayerCash=5000;"
+         "SortBy=seated4-bankroll;Password=***\n"},
+        {"ClientPlayNowRequest", "strategy", "Password=hunter2", "strategy=Password=***\n"},
+        {"InterserverPlayNowRequest", "strategy", "TemplateTableId=7;Password=hunter2",
+         "strategy=TemplateTableId=7;Password=***\n"},
+    };
+    // An ordinary text field gives the reference wire form.
+    const auto reference = sharedFactory().createInstance(CStringUtf8("Login"));
+    for (const SecretWireCase& c : cases) {
+        SCOPED_TRACE(std::string(c.typeName) + "." + c.fieldName + " = " + c.value);
+        const auto message = sharedFactory().createInstance(CStringUtf8(c.typeName));
+        message->stringField(c.fieldName).setValue(CStringUtf8(c.value));
+        const std::string text = message->toString(349).c_str();
+        EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
+        EXPECT_EQ(text.find(std::string(c.value)), std::string::npos) << text;
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+
+        reference->stringField("login").setValue(CStringUtf8(c.value));
+        const CHolder& secret =
+            message->holder(static_cast<std::size_t>(message->type().fieldIndex(c.fieldName)));
+        const CHolder& plain =
+            reference->holder(static_cast<std::size_t>(reference->type().fieldIndex("login")));
+        EXPECT_EQ(holderWireBytes(secret), holderWireBytes(plain));
+        EXPECT_EQ(message->value<CStringUtf8>(c.fieldName), CStringUtf8(c.value));
+    }
+}
+
+TEST(SecretFields, SecretItemIsMaskedFromItsKeyToTheEnd)
+{
+    const struct
+    {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", ""},
+        {"SortBy=bankroll", "SortBy=bankroll"},
+        {"SortBy=bankroll;Password=", "SortBy=bankroll;Password="},
+        {"SortBy=bankroll;Password=a;b=c", "SortBy=bankroll;Password=***"},
+        {"Password=x", "Password=***"},
+        {"OldPassword=x", "OldPassword=x"},
+        {"SortBy=bankroll;OldPassword=x;Password=y", "SortBy=bankroll;OldPassword=x;Password=***"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(maskSecretItem(CStringUtf8(c.text), "Password="), CStringUtf8(c.shown)) << c.text;
+    }
+}
+
+TEST(SecretFields, RowsOfOneFieldNameMaskAlike)
+{
+    for (const CSecretTextField& row : kSecretTextFields) {
+        const char* key = secretItemKey(row.fieldName);
+        const bool same = (key == nullptr && row.secretItemKey == nullptr) ||
+                          (key != nullptr && row.secretItemKey != nullptr &&
+                           std::strcmp(key, row.secretItemKey) == 0);
+        EXPECT_TRUE(same) << row.typeName << "." << row.fieldName;
+    }
 }
 
 TEST(SecretFields, LookupIsExact)
