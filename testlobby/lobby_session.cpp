@@ -3,6 +3,7 @@
 #include "base/exceptions.h"
 #include "base/net/socket.h"
 #include "datamodel/raw_distiler.h"
+#include "datamodel/ws_frame_distiler.h"
 
 namespace Poker::testlobby {
 
@@ -10,10 +11,12 @@ namespace {
 
 std::unique_ptr<IDistiler> lobbyFramer(bool webSocket)
 {
-    if (webSocket) {
-        throw orv::base::ELogicError("test lobby: no WebSocket framing yet");
+    auto raw = std::make_unique<CRawDistiler>();
+    if (!webSocket) {
+        return raw;
     }
-    return std::make_unique<CRawDistiler>();
+    return std::make_unique<CWSFrameDistiler>(CWSFrameDistiler::kServerMode, std::move(raw),
+                                              orv::base::CStringUtf8());
 }
 
 } // namespace
@@ -21,7 +24,7 @@ std::unique_ptr<IDistiler> lobbyFramer(bool webSocket)
 CLobbySession::CLobbySession(std::uint32_t id, std::shared_ptr<orv::base::net::ISocket> socket,
                              bool webSocket, std::uint32_t protocolVersion)
     : m_id(id), m_tag(std::make_shared<CLobbySessionTag>(id)), m_socket(std::move(socket)),
-      m_framer(lobbyFramer(webSocket))
+      m_framer(lobbyFramer(webSocket)), m_open(m_socket->isConnected())
 {
     setProtocolVersion(protocolVersion);
 }

@@ -101,7 +101,7 @@ private:
     std::deque<CLobbyOutput> m_output;
     std::string m_segment; // the unsent rest of the raw segment being written
     Clock::time_point m_nextSegmentAt;
-    bool m_open = false;
+    bool m_open; // a plain connection is open from the start
     bool m_gone = false;
 };
 

@@ -59,6 +59,7 @@ void CTestLobby::pass(std::unique_lock<std::mutex>& lock)
 
 void CTestLobby::acceptConnections()
 {
+    bool opened = false;
     for (;;) {
         std::shared_ptr<orv::base::net::ISocket> socket;
         try {
@@ -67,14 +68,19 @@ void CTestLobby::acceptConnections()
             // A TLS client whose first bytes were refused, or a listening socket in trouble:
             // either way the next pass tries again.
             m_errors.push_back(std::string("accept: ") + e.what());
-            return;
+            break;
         }
         if (!socket) {
-            return;
+            break;
         }
         const std::uint32_t id = ++m_accepted;
-        m_sessions.emplace(id, std::make_unique<CLobbySession>(
-                                   id, std::move(socket), m_options.webSocket, m_protocolVersion));
+        auto session = std::make_unique<CLobbySession>(id, std::move(socket), m_options.webSocket,
+                                                       m_protocolVersion);
+        opened = opened || session->isOpen();
+        m_sessions.emplace(id, std::move(session));
+    }
+    if (opened) {
+        m_sessionsChanged.notify_all();
     }
 }
 

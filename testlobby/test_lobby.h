@@ -107,7 +107,7 @@ public:
     void listenAgain();
     bool isListening() const;
     // On: the lobby neither reads nor writes (nor completes TLS handshakes), and connections
-    // stay open; new connections are still accepted.
+    // stay open; new connections are still accepted (plain ones count as open at once).
     void stall(bool on);
 
     // --- What arrived

@@ -4,6 +4,7 @@
 #include "base/net/simple_socket.h"
 #include "base/net/ssl_socket.h"
 #include "datamodel/raw_distiler.h"
+#include "datamodel/ws_frame_distiler.h"
 #include "protocol/serialize_stream.h"
 
 #include <thread>
@@ -29,9 +30,13 @@ namespace {
 
 std::unique_ptr<IDistiler> testClientFramer(const CTestClientOptions& options)
 {
-    auto raw = std::make_unique<CRawDistiler>();
-    raw->setProtocolVersion(static_cast<std::int32_t>(options.protocolVersion));
-    return raw;
+    std::unique_ptr<IDistiler> framer = std::make_unique<CRawDistiler>();
+    if (options.webSocket) {
+        framer = std::make_unique<CWSFrameDistiler>(CWSFrameDistiler::kClientMode,
+                                                    std::move(framer), CStringUtf8("/"));
+    }
+    framer->setProtocolVersion(static_cast<std::int32_t>(options.protocolVersion));
+    return framer;
 }
 
 } // namespace

@@ -43,7 +43,23 @@ struct Transport
 constexpr Transport kTransports[] = {
     {"raw", false, false},
     {"raw over TLS", true, false},
+    {"WebSocket", false, true},
+    {"WebSocket over TLS", true, true},
 };
+
+// One final binary WebSocket frame as a server sends it (unmasked).
+std::string webSocketFrame(const std::string& payload)
+{
+    std::string frame = "\x82";
+    if (payload.size() < 126) {
+        frame += static_cast<char>(payload.size());
+    } else {
+        frame += static_cast<char>(126);
+        frame += static_cast<char>(payload.size() >> 8);
+        frame += static_cast<char>(payload.size() & 0xFF);
+    }
+    return frame + payload;
+}
 
 CTestLobbyOptions lobbyOptions(const Transport& transport)
 {
@@ -164,27 +180,32 @@ TEST(TestLobby, WaitForMessageHandsOutEachMessageOnce)
 
 TEST(TestLobby, RawBytesArriveExactlyAsWrittenInAnySegmentation)
 {
-    const std::string first = frameOf(*notification("first frame"));
-    const std::string second = frameOf(*notification("second"));
-    const std::string bytes = first + second;
-    const std::vector<std::vector<std::size_t>> segmentations = {
-        {1, 1, 1, 1},                      // the length one byte at a time
-        {first.size() / 2},                // a frame cut in the middle
-        {bytes.size()},                    // two frames in one write
-        {first.size() - 1, 2, 1},          // a cut across the frame boundary
-        {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, // many small pieces
-    };
+    const std::string rawFirst = frameOf(*notification("first frame"));
+    const std::string rawSecond = frameOf(*notification("second"));
     for (const Transport& transport : kTransports) {
         SCOPED_TRACE(transport.name);
+        // The lobby does not frame raw bytes for WebSocket: the test does.
+        const std::string first = transport.webSocket ? webSocketFrame(rawFirst) : rawFirst;
+        const std::string second = transport.webSocket ? webSocketFrame(rawSecond) : rawSecond;
+        const std::string bytes = first + second;
+        const std::vector<std::vector<std::size_t>> segmentations = {
+            {1, 1, 1, 1},                      // the first bytes one at a time
+            {first.size() / 2},                // a frame cut in the middle
+            {bytes.size()},                    // two frames in one write
+            {first.size() - 1, 2, 1},          // a cut across the frame boundary
+            {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, // many small pieces
+        };
         CTestLobby lobby(lobbyOptions(transport));
         Connection connection(lobby, clientOptions(transport));
         ASSERT_TRUE(connection.connected);
+        // One exchange first: a WebSocket handshake is then over at both ends.
+        ASSERT_NE(pingAnswerId(connection.client), 0u);
         for (const std::vector<std::size_t>& sizes : segmentations) {
             SCOPED_TRACE(::testing::PrintToString(sizes));
             ASSERT_TRUE(lobby.sendRaw(connection.session, bytes, sizes));
             EXPECT_EQ(connection.client.receiveBytes(bytes.size()), bytes);
         }
-        // The framing reads the same bytes back as the two messages.
+        // The client's framing reads the same bytes back as the two messages.
         ASSERT_TRUE(lobby.sendRaw(connection.session, bytes, {1, 1, 1, 1, 2}));
         for (const char* text : {"first frame", "second"}) {
             std::shared_ptr<CMessage> message = connection.client.receive();
