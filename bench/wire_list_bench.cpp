@@ -6,6 +6,7 @@
 #include "base/exceptions.h"
 #include "bench/bench_allocations.h"
 #include "protocol/catalogue/message_factory.h"
+#include "protocol/message_type.h"
 #include "protocol/serialize_stream.h"
 
 #include <benchmark/benchmark.h>

@@ -194,6 +194,8 @@ bool CSimpleSocket::checkConnect()
     socklen_t length = sizeof peer;
     if (::getpeername(m_descriptor, reinterpret_cast<sockaddr*>(&peer), &length) == 0) {
         m_state = ssConnected;
+        // Connected now, so a disconnect shuts the write side and the peer sees the end.
+        m_writeShutDown = false;
         return true;
     }
     const int error = errno;

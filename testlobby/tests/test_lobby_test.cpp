@@ -274,7 +274,8 @@ TEST(TestLobby, ClientVerifiesTheLobbyAgainstTheTestCA)
         {"expired", &certificates.expired, "127.0.0.1", false},
         {"self-signed", &certificates.selfSigned, "127.0.0.1", false},
         {"common name only, by address", &certificates.commonNameOnly, "127.0.0.1", false},
-        {"common name only, by name", &certificates.commonNameOnly, "localhost", true},
+        // Names are matched against the subject alternative names only.
+        {"common name only, by name", &certificates.commonNameOnly, "localhost", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,6 +118,20 @@ TEST(SimpleSocketTest, PeerCloseShowsAsZeroBytesWithStateDisconnected)
     EXPECT_EQ(pair.client.getState(), net::ssDisconnected);
 }
 
+TEST(SimpleSocketTest, AClientsDisconnectReachesThePeerWhileTheSocketLives)
+{
+    // Also when the non-blocking connect completed in checkConnect rather than at once.
+    SimplePair pair;
+    pair.connect();
+    pair.client.disconnect();
+    EXPECT_EQ(pair.client.getState(), net::ssDisconnected);
+    char buffer[16];
+    ASSERT_TRUE(ts::pollUntil([&] {
+        EXPECT_EQ(pair.server->recv(buffer, sizeof buffer), 0);
+        return pair.server->isDisconnected();
+    }));
+}
+
 TEST(SimpleSocketTest, SendToAClosedPeerFailsWithoutSignal)
 {
     // SIGPIPE's default action would end this test program.

@@ -1,0 +1,349 @@
+#include "datamodel/client_data_model.h"
+
+#include "base/date_time.h"
+#include "base/logging/logger.h"
+#include "config/poker_configuration.h"
+#include "datamodel/connection.h"
+#include "datamodel/dispatcher.h"
+#include "datamodel/exception_text.h"
+#include "datamodel/notification.h"
+#include "datamodel/server_cb.h"
+#include "protocol/catalogue/message_factory.h"
+#include "protocol/message.h"
+#include "protocol/message_type.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace Poker::cdm {
+
+namespace {
+
+using orv::base::CStringUtf8;
+using orv::base::system::CMutexLocker;
+namespace logging = orv::base::logging;
+
+logging::CLogger gModelLogger("CDM");
+
+constexpr int kModelTableEventType = 26;
+constexpr int kModelClientPingType = 277;
+const char* const kLobbyTag = "lobby";
+const char* const kTimeoutTextKey = "error-message.request-timeout-expired";
+
+std::int64_t secondsSinceTime(const CStringUtf8& time)
+{
+    return Poker::timeDiff64(Poker::currentDateTime(), time);
+}
+
+} // namespace
+
+CConnectionSettings connectionSettingsFromConfiguration(const CStringUtf8& clientCertificatePem,
+                                                        const CStringUtf8& caCertificatesPem)
+{
+    const common::CPokerConfiguration& configuration = common::pokerConfiguration();
+    CConnectionSettings settings;
+    settings.webSocketFraming = configuration.enableWebSocketFrameDistiler;
+    settings.simpleSocket = configuration.enableSimpleSocket;
+    settings.checkServerCertificate = configuration.checkServerCertificate;
+    settings.clientCertificatePem = clientCertificatePem;
+    settings.caCertificatesPem = caCertificatesPem;
+    return settings;
+}
+
+CClientDataModel::CClientDataModel(const CConnectionSettings& settings, CDataModelOptions options)
+    : m_connectionSettings(settings)
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_dispatcher = std::make_shared<CDispatcher>(*this);
+    m_lobbyServer = std::make_unique<CServerCB>(*this, CStringUtf8(kLobbyTag));
+    registerHandlers();
+    m_pingIntervalSecs.store(drawPingInterval(m_pingIntervalSecs.load()));
+    if (options.startWorker) {
+        m_workerThread.start();
+    }
+}
+
+CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CConnectionSettings& settings,
+                                   CDataModelOptions options)
+    : CClientDataModel(settings, CDataModelOptions{false})
+{
+    setLobbyServer(lobby);
+    if (options.startWorker) {
+        m_workerThread.start();
+    }
+}
+
+CClientDataModel::~CClientDataModel()
+{
+    m_stopRequested.store(true);
+    m_workerThread.join();
+    m_dispatcher->clear();
+}
+
+void CClientDataModel::registerHandlers()
+{
+    // The handlers of the server's messages register here, one table row per message type,
+    // as the stores they fill come into being.
+}
+
+std::int32_t CClientDataModel::drawPingInterval(std::int32_t seconds)
+{
+    const double low = seconds;
+    double high = 1.25 * low;
+    if (low < high) {
+        high = low + (high - low) * (std::rand() / 2147483647.0);
+    }
+    return static_cast<std::int32_t>(std::lround(high));
+}
+
+void CClientDataModel::setPingInterval(std::int32_t seconds)
+{
+    m_pingIntervalSecs.store(drawPingInterval(seconds));
+}
+
+void CClientDataModel::setLobbyServer(const CServerAddress& address)
+{
+    m_servers.update(CServerInfo(), CStringUtf8(kLobbyTag), address);
+    m_lobbyServer->setAddress(address, false);
+}
+
+void CClientDataModel::run()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    while (!m_stopRequested.load()) {
+        try {
+            runPass();
+        } catch (...) {
+            ORV_LOG(gModelLogger, logging::ERROR, currentExceptionText());
+        }
+        // Also after a failed pass: a fault that repeats must not spin a core.
+        ::usleep(kPassMicroseconds);
+    }
+    try {
+        m_lobbyServer->disconnect();
+    } catch (...) {
+        ORV_LOG(gModelLogger, logging::WARN, "Termination:", currentExceptionText());
+    }
+}
+
+void CClientDataModel::runPass()
+{
+    pollStep();
+    receiveStep();
+    m_dispatcher->checkRequests();
+    if (IExternalWorker* worker = m_externalWorker.load()) {
+        worker->work();
+    }
+}
+
+void CClientDataModel::pollStep()
+{
+    if (m_pingEnabled.load()) {
+        pingStep(false);
+    }
+    m_lobbyServer->poll();
+}
+
+void CClientDataModel::pingStep(bool force)
+{
+    const std::shared_ptr<CConnection> connection = m_lobbyServer->getConnection();
+    if (!connection || !connection->isConnected() ||
+        m_dispatcher->isPingPending(m_lobbyServer.get())) {
+        return;
+    }
+    const CStringUtf8 received = connection->lastReceivedTime();
+    const CStringUtf8 sent = connection->lastSentTime();
+    const std::int32_t interval = m_pingIntervalSecs.load();
+    if (force || received == Poker::nullDateTime() || secondsSinceTime(received) >= interval ||
+        sent == Poker::nullDateTime() || secondsSinceTime(sent) >= interval) {
+        requestClientPing(nullptr);
+    }
+}
+
+void CClientDataModel::receiveStep()
+{
+    while (const std::shared_ptr<CMessage> message = m_lobbyServer->takeReceivedMessage()) {
+        auto notification = std::make_unique<CNotification>(
+            ntMessage, static_cast<std::uint32_t>(m_lobbyServer->getServerId()));
+        notification->setTag(m_lobbyServer->tag());
+        notification->ids = m_lobbyServer->getIds();
+        notification->message = message;
+        if (message->type().id() == kModelTableEventType) {
+            // Fast-fold tables are known to the tables store; until it holds the table the
+            // event is an ordinary table's.
+            notification->setParam(CStringUtf8("isFastFoldTable"), "0");
+        }
+        m_notifications.push(std::move(notification));
+        m_dispatcher->dispatch(*m_lobbyServer, message);
+    }
+}
+
+void CClientDataModel::postNotification(int type)
+{
+    m_notifications.push(std::make_unique<CNotification>(type));
+}
+
+std::uint32_t CClientDataModel::requestClientPing(const void* owner)
+{
+    const std::shared_ptr<CMessage> message =
+        CMessageFactory::instance().createInstance(kModelClientPingType);
+    m_dispatcher->registerRequest(*m_lobbyServer, message, owner);
+    m_lobbyServer->send(message);
+    return message->id();
+}
+
+CConnectionSettings CClientDataModel::connectionSettings() const
+{
+    return m_connectionSettings;
+}
+
+void CClientDataModel::onConnectionStateChanged(const CServerAddress& address, int event)
+{
+    m_servers.setConnectionEvent(address, event);
+    if (event == 6) {
+        const std::vector<std::uint32_t> ended = m_dispatcher->getPendingIdsForAddress(address);
+        m_dispatcher->endRequests(ended);
+        // Their messages must not go out after the next handshake: their owners were told
+        // they ended.
+        m_lobbyServer->discardPendingMessages(ended);
+    }
+}
+
+void CClientDataModel::postTournamentConnectionStates(std::int32_t, int, bool, const CStringUtf8&)
+{
+    // Tournaments played on another server than the lobby are not kept yet.
+}
+
+std::int32_t CClientDataModel::serverIdForAddress(const CServerAddress& address)
+{
+    return static_cast<std::int32_t>(m_servers.findByAddress(address).info.id);
+}
+
+void CClientDataModel::onMessageSent(const CMessage&) {}
+
+void CClientDataModel::onMessageReceived(const CMessage&) {}
+
+CStringUtf8 CClientDataModel::requestTimeoutText() const
+{
+    return CStringUtf8(kTimeoutTextKey);
+}
+
+void CClientDataModel::onRequestSucceeded(const CMessage&) {}
+
+CPlayerLevelInfo CClientDataModel::getPlayerLevelInfo() const
+{
+    return getLevelInfo(m_account.getPlayerLevel());
+}
+
+CPlayerLevelInfo CClientDataModel::getLevelInfo(std::uint32_t levelId) const
+{
+    CMutexLocker lock(m_modelMutex);
+    const auto found = m_playerLevels.find(levelId);
+    return found == m_playerLevels.end() ? CPlayerLevelInfo() : found->second;
+}
+
+std::map<std::uint32_t, CPlayerLevelInfo> CClientDataModel::getLevelInfos() const
+{
+    CMutexLocker lock(m_modelMutex);
+    return m_playerLevels;
+}
+
+std::map<std::uint32_t, CFastMessageInfo> CClientDataModel::getFastMessages() const
+{
+    CMutexLocker lock(m_modelMutex);
+    return m_fastMessages;
+}
+
+bool CClientDataModel::hasRematchOffer(std::uint32_t tournamentId) const
+{
+    CMutexLocker lock(m_modelMutex);
+    return m_rematchOffers.count(tournamentId) != 0;
+}
+
+CRematchOffer CClientDataModel::takeRematchOffer(std::uint32_t tournamentId)
+{
+    CMutexLocker lock(m_modelMutex);
+    const auto found = m_rematchOffers.find(tournamentId);
+    if (found == m_rematchOffers.end()) {
+        return CRematchOffer();
+    }
+    CRematchOffer offer = std::move(found->second);
+    m_rematchOffers.erase(found);
+    return offer;
+}
+
+void CClientDataModel::setDeviceGPSCoordinates(double latitude, double longitude)
+{
+    CMutexLocker lock(m_modelMutex);
+    m_latitude = latitude;
+    m_longitude = longitude;
+    m_hasPosition = true;
+}
+
+bool CClientDataModel::getDeviceGPSCoordinates(double& latitude, double& longitude) const
+{
+    CMutexLocker lock(m_modelMutex);
+    latitude = m_latitude;
+    longitude = m_longitude;
+    return m_hasPosition;
+}
+
+void CClientDataModel::setLoginToken(const CStringUtf8& token, const bool* remember)
+{
+    m_sessionState.setLoginToken(token);
+    if (remember) {
+        m_sessionState.setRememberLogin(*remember ? 1 : 0);
+    }
+}
+
+CStringUtf8 CClientDataModel::getAnonymizedPlayerName(std::uint32_t playerId,
+                                                      const CStringUtf8& name) const
+{
+    const std::size_t shown =
+        common::pokerConfiguration().anonymizePlayerNameWithNumOfStartingChars;
+    if (shown == 0 || playerId == m_account.getPlayerId()) {
+        return name;
+    }
+    const std::size_t length = name.charCount();
+    if (length <= shown) {
+        return name;
+    }
+    CStringUtf8 anonymized = name.mid(0, shown);
+    for (std::size_t i = shown; i < length; ++i) {
+        anonymized += '*';
+    }
+    return anonymized;
+}
+
+void CClientDataModel::setPlayerLevels(const std::vector<CPlayerLevelInfo>& levels)
+{
+    CMutexLocker lock(m_modelMutex);
+    m_playerLevels.clear();
+    for (const CPlayerLevelInfo& level : levels) {
+        m_playerLevels[level.id] = level;
+    }
+}
+
+void CClientDataModel::setFastMessages(const std::vector<CFastMessageInfo>& messages)
+{
+    CMutexLocker lock(m_modelMutex);
+    for (const CFastMessageInfo& message : messages) {
+        m_fastMessages[message.id] = message;
+    }
+}
+
+void CClientDataModel::addRematchOffer(const CRematchOffer& offer)
+{
+    CMutexLocker lock(m_modelMutex);
+    m_rematchOffers[offer.tournamentId] = offer;
+}
+
+void CClientDataModel::clearRematchOffers()
+{
+    CMutexLocker lock(m_modelMutex);
+    m_rematchOffers.clear();
+}
+
+} // namespace Poker::cdm
