@@ -426,6 +426,22 @@ TEST(TestLobby, FramesItCannotReadAreReported)
     }
 }
 
+TEST(TestLobby, MessageTooLongToFrameIsReportedAndDropped)
+{
+    CTestLobby lobby;
+    Connection connection(lobby, {});
+    ASSERT_TRUE(connection.connected);
+    const std::string huge(5 * 1024 * 1024, 'x');
+    ASSERT_TRUE(lobby.send(connection.session, notification(huge.c_str())));
+    ASSERT_TRUE(lobby.send(connection.session, notification("after")));
+    std::shared_ptr<CMessage> next = connection.client.receive();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->value<CStringUtf8>("message"), CStringUtf8("after"));
+    const std::vector<std::string> errors = lobby.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("write: Binary message is too long"), std::string::npos) << errors[0];
+}
+
 TEST(TestLobby, HandlerFailuresAreReportedAndTheLobbyGoesOn)
 {
     CTestLobby lobby;
