@@ -107,7 +107,8 @@ public:
     void closeAll();
     // Closes the listening socket (connections stay), so reconnections are refused...
     void stopListening();
-    // ...until the lobby listens again, on the same port.
+    // ...until the lobby listens again, on the same port (ENetException when another
+    // program has taken it meanwhile).
     void listenAgain();
     bool isListening() const;
     // On: the lobby neither reads nor writes (nor completes TLS handshakes), and connections
