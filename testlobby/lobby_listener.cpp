@@ -92,11 +92,6 @@ void CLobbyListener::stop()
     m_socket.reset();
 }
 
-int CLobbyListener::handle() const
-{
-    return m_socket ? m_socket->getHandle() : -1;
-}
-
 std::shared_ptr<ISocket> CLobbyListener::accept()
 {
     if (!m_socket) {

@@ -45,8 +45,6 @@ public:
     // Closes the listening socket; accepted connections are not affected.
     void stop();
     bool isListening() const { return m_socket != nullptr; }
-    // The descriptor to wait on, -1 when not listening.
-    int handle() const;
 
     // The next pending connection, non-blocking with TCP_NODELAY (so each write leaves as a
     // segment of its own); TLS: its server handshake begun. Empty when none is pending.

@@ -27,6 +27,15 @@ void CLobbyMessageLog::clear()
     m_handedOut.clear();
 }
 
+std::vector<CReceivedMessage> CLobbyMessageLog::takeAll()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<CReceivedMessage> taken;
+    taken.swap(m_messages);
+    m_handedOut.clear();
+    return taken;
+}
+
 std::optional<CReceivedMessage> CLobbyMessageLog::waitFor(int typeId,
                                                           std::chrono::milliseconds timeout)
 {

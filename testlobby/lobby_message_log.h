@@ -31,6 +31,8 @@ public:
     std::vector<CReceivedMessage> all() const;
     // Forgets every message and what waitFor has handed out.
     void clear();
+    // all() and clear() at once: nothing that arrives in between is lost.
+    std::vector<CReceivedMessage> takeAll();
 
     // The next message of the type that waitFor has not handed out yet, waiting at most
     // `timeout` for it to arrive: successive calls hand out successive messages of a type.

@@ -34,11 +34,6 @@ CLobbySession::~CLobbySession()
     close();
 }
 
-int CLobbySession::handle() const
-{
-    return m_socket->getHandle();
-}
-
 void CLobbySession::setProtocolVersion(std::uint32_t version)
 {
     m_framer->setProtocolVersion(static_cast<std::int32_t>(version));
@@ -63,7 +58,7 @@ void CLobbySession::poll(Clock::time_point now, std::vector<std::shared_ptr<CMes
             readMessages(received, errors);
         }
         if (isOpen()) {
-            writeOutput(now);
+            writeOutput(now, errors);
         }
     } catch (const std::exception& e) {
         fail(errors, e.what());
@@ -113,7 +108,7 @@ void CLobbySession::readMessages(std::vector<std::shared_ptr<CMessage>>& receive
     }
 }
 
-void CLobbySession::writeOutput(Clock::time_point now)
+void CLobbySession::writeOutput(Clock::time_point now, std::vector<std::string>& errors)
 {
     if (m_framer->hasPendingOutput()) {
         m_framer->flush(*m_socket);
@@ -133,7 +128,18 @@ void CLobbySession::writeOutput(Clock::time_point now)
         if (head.message) {
             const std::shared_ptr<CMessage> message = std::move(head.message);
             m_output.pop_front();
-            m_framer->write(*m_socket, message);
+            try {
+                m_framer->write(*m_socket, message);
+            } catch (const orv::base::EException& e) {
+                // As the client does: the message is lost, the connection goes on if it can.
+                errors.push_back("session " + std::to_string(m_id) + ": " + e.what());
+                m_framer->resetOutput();
+                if (!m_socket->isConnected()) {
+                    close();
+                    return;
+                }
+                continue;
+            }
             if (m_framer->hasPendingOutput()) {
                 return;
             }
@@ -155,16 +161,15 @@ void CLobbySession::writeOutput(Clock::time_point now)
     }
 }
 
-bool CLobbySession::sendSegment()
+void CLobbySession::sendSegment()
 {
     while (!m_segment.empty()) {
         const long sent = m_socket->send(m_segment.data(), m_segment.size());
         if (sent <= 0) {
-            return false;
+            return;
         }
         m_segment.erase(0, static_cast<std::size_t>(sent));
     }
-    return true;
 }
 
 void CLobbySession::fail(std::vector<std::string>& errors, const std::string& what)

@@ -68,7 +68,6 @@ public:
     // Closed by the peer, failed, or closed by the lobby: the lobby forgets the session.
     bool isGone() const { return m_gone; }
     const orv::base::net::ISocket* socket() const { return m_socket.get(); }
-    int handle() const;
 
     void setProtocolVersion(std::uint32_t version);
     void enqueue(CLobbyOutput output);
@@ -89,9 +88,9 @@ private:
     void handshake(std::vector<std::string>& errors);
     void readMessages(std::vector<std::shared_ptr<CMessage>>& received,
                       std::vector<std::string>& errors);
-    void writeOutput(Clock::time_point now);
-    // Sends what the socket takes of m_segment; true when all of it is sent.
-    bool sendSegment();
+    void writeOutput(Clock::time_point now, std::vector<std::string>& errors);
+    // Sends what the socket takes of m_segment.
+    void sendSegment();
     void fail(std::vector<std::string>& errors, const std::string& what);
 
     std::uint32_t m_id;

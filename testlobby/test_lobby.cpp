@@ -280,6 +280,13 @@ bool CTestLobby::waitForSessions(std::size_t count, std::chrono::milliseconds ti
     });
 }
 
+bool CTestLobby::waitForSessionEnd(std::uint32_t session, std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_sessionsChanged.wait_for(lock, timeout,
+                                      [&] { return findSession(session) == nullptr; });
+}
+
 std::uint32_t CTestLobby::acceptedCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -71,7 +71,8 @@ public:
     // The protocol version messages are read and written for, on every session.
     void setProtocolVersion(std::uint32_t version);
 
-    // --- Writing to the client; everything a session writes goes out in call order
+    // --- Writing to the client; everything a session writes goes out in call order. The
+    // lobby's thread writes a message later: it must not change once handed over.
     // An answer: the test sets its "srcMsgId". Held back by delayReplies, dropped by
     // dropNextReplies, as the automatic answers are.
     bool reply(std::uint32_t session, std::shared_ptr<CMessage> message);
@@ -93,6 +94,9 @@ public:
     std::vector<std::uint32_t> sessions() const;
     // Whether at least `count` sessions are open, waiting up to `timeout` for it.
     bool waitForSessions(std::size_t count, std::chrono::milliseconds timeout);
+    // Whether the session has ended (closed by either side, or failed), waiting up to
+    // `timeout` for it.
+    bool waitForSessionEnd(std::uint32_t session, std::chrono::milliseconds timeout);
     // How many connections were accepted since the lobby started.
     std::uint32_t acceptedCount() const;
     // What the TLS session's client presented (hasCertificate false: nothing).
@@ -103,7 +107,8 @@ public:
     void closeAll();
     // Closes the listening socket (connections stay), so reconnections are refused...
     void stopListening();
-    // ...until the lobby listens again, on the same port.
+    // ...until the lobby listens again, on the same port (ENetException when another
+    // program has taken it meanwhile).
     void listenAgain();
     bool isListening() const;
     // On: the lobby neither reads nor writes (nor completes TLS handshakes), and connections
@@ -118,6 +123,8 @@ public:
         return m_log.waitFor(typeId, timeout);
     }
     void clearReceived() { m_log.clear(); }
+    // received() and clearReceived() at once.
+    std::vector<CReceivedMessage> takeReceived() { return m_log.takeAll(); }
     // What went wrong on the lobby's side, one line each: frames it could not read, failed
     // handshakes, handlers that threw.
     std::vector<std::string> errors() const;

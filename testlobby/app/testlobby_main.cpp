@@ -1,7 +1,9 @@
 // velmarquist-testlobby --port N [--tls CERT KEY] [--websocket]: the test lobby as a program,
 // for running the client against a lobby on this machine. It answers with the lobby's
-// automatic answers until SIGINT or SIGTERM and prints what goes wrong on its side.
+// automatic answers until SIGINT or SIGTERM, and prints each message it receives and what
+// goes wrong on its side.
 
+#include "protocol/message.h"
 #include "testlobby/test_lobby.h"
 
 #include <csignal>
@@ -86,6 +88,12 @@ int main(int argc, char** argv)
         std::size_t errorsShown = 0;
         const timespec tick{0, 200 * 1000 * 1000};
         while (sigtimedwait(&stopSignals, nullptr, &tick) < 0) {
+            // What arrived is shown once and forgotten, so a long run does not grow.
+            for (const Poker::testlobby::CReceivedMessage& received : lobby.takeReceived()) {
+                std::cout << "session " << received.session << ": "
+                          << received.message->shortText(options.protocolVersion).c_str()
+                          << std::endl;
+            }
             const std::vector<std::string> errors = lobby.errors();
             for (; errorsShown < errors.size(); ++errorsShown) {
                 std::cerr << errors[errorsShown] << std::endl;

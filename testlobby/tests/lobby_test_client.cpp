@@ -113,6 +113,16 @@ bool CLobbyTestClient::send(const std::shared_ptr<CMessage>& message)
     });
 }
 
+bool CLobbyTestClient::sendBytes(const std::string& bytes)
+{
+    std::size_t sent = 0;
+    return isConnected() && pollUntil([&] {
+               sent += static_cast<std::size_t>(
+                   m_socket->send(bytes.data() + sent, bytes.size() - sent));
+               return sent == bytes.size();
+           });
+}
+
 std::shared_ptr<CMessage> CLobbyTestClient::receive(std::chrono::milliseconds limit)
 {
     std::shared_ptr<CMessage> message;

@@ -51,6 +51,8 @@ public:
 
     // Writes the message completely (false when that did not happen in time).
     bool send(const std::shared_ptr<CMessage>& message);
+    // Writes bytes past the framing (false when not all were taken in time).
+    bool sendBytes(const std::string& bytes);
     // The next message, or null when none arrived in time or the connection ended.
     std::shared_ptr<CMessage> receive(std::chrono::milliseconds limit = kTestTimeout);
     // Exactly `count` bytes read from the socket past the framing (fewer when the

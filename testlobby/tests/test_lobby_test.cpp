@@ -393,6 +393,56 @@ TEST(TestLobby, WritesAndReadsForTheProtocolVersionItIsGiven)
     EXPECT_TRUE(lobby.errors().empty());
 }
 
+TEST(TestLobby, FramesItCannotReadAreReported)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* error;
+        bool sessionGoesOn;
+    } cases[] = {
+        // Type 35 is not in the catalogue: the frame is skipped.
+        {"unknown type", "\x06\0\0\0\x23\0\x01\0\0\0"s, "unknown type 35", true},
+        // A zero length puts the stream out of step: the lobby gives the connection up.
+        {"zero length", "\0\0\0\0"s, "read: Binary message size is zero", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestLobby lobby;
+        Connection connection(lobby, {});
+        ASSERT_TRUE(connection.connected);
+        ASSERT_TRUE(connection.client.sendBytes(c.bytes));
+        if (c.sessionGoesOn) {
+            std::uint32_t pingId = 0;
+            EXPECT_EQ(pingAnswerId(connection.client, &pingId), pingId);
+        } else {
+            EXPECT_TRUE(lobby.waitForSessionEnd(connection.session, kTestTimeout));
+            EXPECT_TRUE(connection.client.waitClosed());
+        }
+        const std::vector<std::string> errors = lobby.errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
+    }
+}
+
+TEST(TestLobby, MessageTooLongToFrameIsReportedAndDropped)
+{
+    CTestLobby lobby;
+    Connection connection(lobby, {});
+    ASSERT_TRUE(connection.connected);
+    const std::string huge(5 * 1024 * 1024, 'x');
+    ASSERT_TRUE(lobby.send(connection.session, notification(huge.c_str())));
+    ASSERT_TRUE(lobby.send(connection.session, notification("after")));
+    std::shared_ptr<CMessage> next = connection.client.receive();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->value<CStringUtf8>("message"), CStringUtf8("after"));
+    const std::vector<std::string> errors = lobby.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("write: Binary message is too long"), std::string::npos) << errors[0];
+}
+
 TEST(TestLobby, HandlerFailuresAreReportedAndTheLobbyGoesOn)
 {
     CTestLobby lobby;
