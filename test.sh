@@ -5,12 +5,18 @@
 #   GTEST_FILTER=Xml* ./test.sh -L base   only some cases of a layer
 #   BUILD_DIR=build/x ./test.sh   another build folder (parallel work)
 #   VQ_WERROR=OFF ./test.sh       warnings do not fail the build (they do by default, as in CI)
+#   VQ_TSAN=1 ./test.sh -L testlobby   ThreadSanitizer instead (build/tsan): the two-thread
+#                                      tests of the data model against the test lobby
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install_deps.sh
+./scripts/install_deps.sh --test-peers
 
-BUILD_DIR=${BUILD_DIR:-build/asan}
+PRESET=asan
+if [ "${VQ_TSAN:-0}" = 1 ]; then
+  PRESET=tsan
+fi
+BUILD_DIR=${BUILD_DIR:-build/$PRESET}
 JOBS=${JOBS:-$(nproc)}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
@@ -18,9 +24,9 @@ export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 start=$(date +%s)
-# The asan preset (CMakePresets.json); -B keeps BUILD_DIR working. Warnings fail the build
+# The asan (or tsan) preset (CMakePresets.json); -B keeps BUILD_DIR working. Warnings fail the build
 # unless VQ_WERROR=OFF.
-cmake --preset asan -B "$BUILD_DIR" -DVQ_WERROR="${VQ_WERROR:-ON}" >/dev/null
+cmake --preset "$PRESET" -B "$BUILD_DIR" -DVQ_WERROR="${VQ_WERROR:-ON}" >/dev/null
 # Formatting is the repository's .clang-format everywhere.
 git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 # The layers keep their order (README.md's table): includes and the link graph.
@@ -31,6 +37,7 @@ built=$(date +%s)
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$PWD/testsupport/lsan.supp
+export TSAN_OPTIONS=${TSAN_OPTIONS:-second_deadlock_stack=1}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS" --timeout 600 "$@" || status=$?
