@@ -158,5 +158,29 @@ TEST(ClientDataModelWorkerTest, AModelWithoutAnAddressRunsAndPostsNothing)
     EXPECT_EQ(model.notifications().pop(), nullptr);
 }
 
+// A pump that fails on every pass: the worker logs it and still waits between passes, so a
+// repeated fault cannot spin a core.
+TEST(ClientDataModelWorkerTest, APassThatFailsIsFollowedByTheUsualPause)
+{
+    class CFailingPump : public IExternalWorker
+    {
+    public:
+        void work() override
+        {
+            ++calls;
+            throw std::runtime_error("pump failed");
+        }
+        std::atomic<int> calls{0};
+    } pump;
+    {
+        CClientDataModel model(plainSettings());
+        model.setExternalWorker(&pump);
+        ::usleep(200000);
+    }
+    // About ten passes in 200 ms; without the pause it would be many thousands.
+    EXPECT_GE(pump.calls.load(), 1);
+    EXPECT_LE(pump.calls.load(), 40);
+}
+
 } // namespace
 } // namespace Poker::cdm

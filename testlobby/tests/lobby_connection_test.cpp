@@ -12,6 +12,7 @@
 #include "datamodel/notification.h"
 #include "datamodel/server_cb.h"
 #include "datamodel/tests/fake_server_host.h"
+#include "datamodel/tests/ws_node_peer_process.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
 #include "protocol/message_type.h"
@@ -238,6 +239,10 @@ TEST_P(LobbyConnectionTest, ALostConnectionEndsRequestsDropsTheirMessagesAndReco
     EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
     EXPECT_EQ(client.model.servers().getLobby().connectionEvent, 6);
 
+    // Something left in the lost connection's queue must not open the next conversation.
+    auto stale = lobbyMessage(kLobbyServerVersion);
+    client.model.lobbyServer().getConnection()->send(stale);
+
     // Quick retries: one second after the loss a new socket, then the attempt.
     client.pass();
     EXPECT_EQ(lobby.acceptedCount(), 1u);
@@ -256,6 +261,7 @@ TEST_P(LobbyConnectionTest, ALostConnectionEndsRequestsDropsTheirMessagesAndReco
     ASSERT_TRUE(
         client.passUntil([&] { return lobby.waitForMessage(kLobbyClientPing, 0ms).has_value(); }));
     EXPECT_FALSE(lobby.waitForMessage(kLobbyGetTablesList, 0ms).has_value());
+    EXPECT_FALSE(lobby.waitForMessage(kLobbyServerVersion, 0ms).has_value());
 }
 
 TEST_P(LobbyConnectionTest, APingIsSentWhenDueAndNotWhilePending)
@@ -529,6 +535,81 @@ TEST(LobbyAddressFamilyTest, RetriesAlternateBetweenIPv4AndIPv6WhenTheHostHasBot
         pollOnce();
     }
     EXPECT_EQ(families, (std::vector<bool>{false, true, false, true}));
+}
+
+} // namespace
+} // namespace Poker::testlobby
+
+namespace Poker::testlobby {
+namespace {
+
+// The client's WebSocket framing against node's `ws` as the server: node bridges each
+// WebSocket client to the test lobby over plain TCP, so the lobby speaks raw frames and the
+// client's whole connection meets an implementation that is not ours.
+TEST(LobbyWebSocketPeerTest, TheConnectionTalksToTheLobbyThroughNodesWebSocketServer)
+{
+    const auto folder = nodepeer::findPeerFolder();
+    if (!nodepeer::nodeAvailable() || folder.empty() ||
+        !std::filesystem::exists(folder / "node_modules" / "ws")) {
+        GTEST_SKIP() << "node or the ws package is not installed (test.sh installs both)";
+    }
+    CTestLobby lobby;
+    nodepeer::NodePeer bridge;
+    bridge.start(folder, {"bridge", std::to_string(lobby.port())});
+    ASSERT_NE(bridge.port, 0u);
+
+    ScopedTimeSource dates(CStringUtf8("2026-03-01 12:00:00"));
+    CConnectionSettings settings = connectionClientSettings(ClientTransport{true, false});
+    CDrivenModel client(settings);
+    client.model.setLobbyServer(
+        CServerAddress(CStringUtf8("127.0.0.1"), bridge.port, CStringUtf8("lobby")));
+    ASSERT_TRUE(client.passUntil([&] { return client.hasReceived(kLobbyConnectionOpened); }));
+    ASSERT_TRUE(client.model.lobbyServer().getConnection()->usesWebSocket());
+    client.model.lobbyServer().setReady(true);
+
+    // A ping and its automatic answer, both ways through node.
+    const std::uint32_t ping = client.model.requestClientPing(nullptr);
+    ASSERT_TRUE(client.passUntil([&] { return client.count(cdm::ntEndRequest) == 1; }));
+    const CNotification* answer = client.last(cdm::ntResponse);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->message->value<unsigned int>("srcMsgId"), ping);
+
+    // A message of 64 KiB and more crosses in one WebSocket message (64-bit length form).
+    auto big = lobbyMessage(kLobbyResult);
+    big->setValue<CStringUtf8>("text", CStringUtf8(std::string(70000, 'x')));
+    ASSERT_TRUE(lobby.waitForSessions(1, 5s));
+    lobby.send(lobby.sessions().front(), big);
+    ASSERT_TRUE(client.passUntil([&] {
+        const CNotification* last = client.last(cdm::ntMessage);
+        return last && last->message->type().id() == kLobbyResult &&
+               last->message->value<CStringUtf8>("text").size() == 70000;
+    }));
+}
+
+} // namespace
+} // namespace Poker::testlobby
+
+namespace Poker::testlobby {
+namespace {
+
+// A WebSocket server whose handshake answer does not prove it read the key: the framing marks
+// itself failed and the connection gives the server up instead of waiting on it.
+TEST(LobbyWebSocketPeerTest, AWrongAcceptValueDropsTheConnection)
+{
+    const auto folder = nodepeer::findPeerFolder();
+    if (!nodepeer::nodeAvailable() || folder.empty() ||
+        !std::filesystem::exists(folder / "node_modules" / "ws")) {
+        GTEST_SKIP() << "node or the ws package is not installed (test.sh installs both)";
+    }
+    nodepeer::NodePeer server;
+    server.start(folder, {"accept", "wrong"});
+    ASSERT_NE(server.port, 0u);
+    ScopedTimeSource dates(CStringUtf8("2026-03-01 12:00:00"));
+    CDrivenModel client(connectionClientSettings(ClientTransport{true, false}));
+    client.model.setLobbyServer(CServerAddress(CStringUtf8("127.0.0.1"), server.port));
+    ASSERT_TRUE(client.passUntil([&] { return client.hasReceived(kLobbyConnectionClosed); }));
+    EXPECT_EQ(client.receivedTypes(),
+              (std::vector<int>{kLobbyConnectionOpened, kLobbyConnectionClosed}));
 }
 
 } // namespace
