@@ -102,8 +102,12 @@ public:
 
     // Posts a notification without parameters. Any thread.
     void postNotification(int type);
+
+    // --- Request operations (datamodel/requests/). Any thread: each builds its message,
+    //     registers it with the dispatcher when the protocol answers it, and sends it.
     // Registers and sends a "ClientPing"; returns its message id.
     std::uint32_t requestClientPing(const void* owner);
+    // --- End of the request operations.
 
     CServerCB& lobbyServer() { return *m_lobbyServer; }
     CDispatcher& dispatcher() { return *m_dispatcher; }
@@ -152,6 +156,10 @@ public:
     static constexpr unsigned kPassMicroseconds = 20000;
 
 private:
+    // --- Message handlers (datamodel/handlers/). Worker thread, under the dispatcher's mutex;
+    //     registered in registerHandlers.
+    // --- End of the message handlers.
+
     void runPass();
     void registerHandlers();
     static std::int32_t drawPingInterval(std::int32_t seconds);
