@@ -616,6 +616,7 @@ VQ_MC_GET(CInsuranceOdds, InsuranceOdds, m_content->insuranceOdds)
 VQ_MC_GET(CInsuranceSliderStepsConfig, InsuranceSliderSteps, m_content->insuranceSliderSteps)
 VQ_MC_GET(CPrizeConfig, PrizeConfig, m_content->prizeConfig)
 VQ_MC_GET(CLevelsConfig, LevelsConfig, m_content->levelsConfig)
+VQ_MC_GET(std::vector<CCustomGame>, CustomGames, m_content->customGames.games())
 VQ_MC_GET(CStringUtf8, AuthText, m_authText)
 VQ_MC_GET(std::int32_t, ServerTimeOffset, m_serverTimeOffset)
 VQ_MC_GET(bool, TournamentTableCheck, m_tournamentTableCheck)
@@ -625,6 +626,12 @@ VQ_MC_GET(std::int64_t, PrizeConfigVersion, m_prizeConfigVersion)
 VQ_MC_GET(std::int64_t, LevelsConfigVersion, m_levelsConfigVersion)
 #undef VQ_MC_GET
 #undef VQ_MC_GETTER_BODY
+
+CCustomGame CMiniConfig::getCustomGame(const CStringUtf8& name) const
+{
+    const CMutexLocker lock(m_mutex);
+    return m_content->customGames.getGame(name);
+}
 
 #define VQ_MC_SET(type, name, member)                                                              \
     void CMiniConfig::set##name(type value)                                                        \

@@ -40,6 +40,7 @@
 #include "config/converters/converter_registry.h"
 #include "config/sections/client_add_money_limits_config.h"
 #include "config/sections/club_sections_config.h"
+#include "config/sections/custom_games_config.h"
 #include "config/sections/custom_options_config.h"
 #include "config/sections/fixed_rake_config.h"
 #include "config/sections/insurance_config.h"
@@ -84,6 +85,9 @@ public:
     void configure(const orv::base::xml::CXmlElem& root);
     // Takes the games of a freshly read instance.
     void takeOver(CMiniConfigCustomGames& read);
+    // The game of that name; a default game (empty name) when there is none.
+    CCustomGame getGame(const orv::base::CStringUtf8& name) const;
+    std::vector<CCustomGame> games() const;
 
 private:
     struct Section;
@@ -420,6 +424,10 @@ public:
     CInsuranceSliderStepsConfig getInsuranceSliderSteps() const;
     CPrizeConfig getPrizeConfig() const;
     CLevelsConfig getLevelsConfig() const;
+    // The custom game of that name (a default game with an empty name when there is none),
+    // and all of them in document order.
+    CCustomGame getCustomGame(const orv::base::CStringUtf8& name) const;
+    std::vector<CCustomGame> getCustomGames() const;
 
     orv::base::CStringUtf8 getAuthText() const;
     void setAuthText(const orv::base::CStringUtf8& text);

@@ -1,20 +1,18 @@
-// The mini configuration's one use of the custom games section.
-//
-// The section class (CCustomGamesConfig, "custom-games") is not part of this library yet; until
-// it is, the element is accepted and nothing of it is held. Wiring it in: Section holds a
-// CCustomGamesConfig, configure passes root.child("custom-games") to its configure (XML faults
-// passed over, other exceptions leave the load), takeOver calls assign with the fresh
-// section, and CMiniConfig::getCustomGame answers from getGame under the mini configuration's
-// mutex.
+// The mini configuration's one use of the custom games section: a load reads the root's
+// "custom-games" element into a fresh section (games that break a rule are skipped there with a
+// warning), and the held configuration takes the fresh section's games over.
 
 #include "base/exceptions.h"
 #include "base/xml/xml_elem.h"
 #include "config/mini_config.h"
+#include "config/sections/custom_games_config.h"
 
 namespace Poker {
 
 struct CMiniConfigCustomGames::Section
-{};
+{
+    CCustomGamesConfig games;
+};
 
 CMiniConfigCustomGames::CMiniConfigCustomGames() : m_section(std::make_unique<Section>()) {}
 
@@ -22,14 +20,26 @@ CMiniConfigCustomGames::~CMiniConfigCustomGames() = default;
 
 void CMiniConfigCustomGames::configure(const orv::base::xml::CXmlElem& root)
 {
-    if (root.isNull()) {
-        throw orv::base::xml::EXmlNullNode();
+    try {
+        m_section->games.configure(root.child("custom-games"));
+    } catch (const orv::base::xml::EXmlException&) {
+        // No "custom-games" element, or one the XML layer cannot read: no custom games.
     }
 }
 
 void CMiniConfigCustomGames::takeOver(CMiniConfigCustomGames& read)
 {
-    std::swap(m_section, read.m_section);
+    m_section->games.assign(read.m_section->games);
+}
+
+CCustomGame CMiniConfigCustomGames::getGame(const orv::base::CStringUtf8& name) const
+{
+    return m_section->games.getGame(name);
+}
+
+std::vector<CCustomGame> CMiniConfigCustomGames::games() const
+{
+    return m_section->games.games();
 }
 
 } // namespace Poker

@@ -125,6 +125,26 @@ TEST_F(CMiniConfigTest, SampleDocumentLoads)
     EXPECT_EQ(mini.getCustomOptions().getOptionValue("supportEmail"), "support@example.com");
 }
 
+// A custom game that breaks a rule is left out with a warning; the load and the other games
+// stand, and a later load replaces the games.
+TEST_F(CMiniConfigTest, CustomGamesLoadWithTheirDocument)
+{
+    load(miniConfigDocument(R"(<custom-games>
+           <game name="Short Hold'em"><property-enum name="templateGameType" value="gt.holdem"/></game>
+           <game name="Broken"><property-enum name="templateGameType" value="no.such.game"/></game>
+           <game name="Pot Omaha"><property-enum name="templateGameType" value="gt.omaha"/></game>
+         </custom-games>)"),
+         3);
+    CMiniConfig& mini = config();
+    EXPECT_EQ(mini.getMiniConfigVersion(), 3);
+    ASSERT_EQ(mini.getCustomGames().size(), 2u);
+    EXPECT_EQ(mini.getCustomGame(CStringUtf8("Pot Omaha")).name, "Pot Omaha");
+    EXPECT_TRUE(mini.getCustomGame(CStringUtf8("Broken")).name.isEmpty());
+
+    load(miniConfigDocument(""), 4);
+    EXPECT_TRUE(mini.getCustomGames().empty());
+}
+
 TEST_F(CMiniConfigTest, MinimalDocumentAfterFullOne)
 {
     load(miniConfigSampleXml());
