@@ -38,15 +38,22 @@ bool CChatStore::addMessage(const CChatMessageInfo& message)
 
 void CChatStore::dropOldest()
 {
+    const std::uint64_t dropped = m_firstIndex;
+    const std::uint32_t author = m_messages.front().authorId;
     m_messages.pop_front();
     ++m_firstIndex;
-    // Unread messages that go are no longer counted; the first unread one is the oldest kept.
-    if (m_firstUnreadIndex >= 0 && static_cast<std::uint64_t>(m_firstUnreadIndex) < m_firstIndex) {
+    if (m_firstUnreadIndex < 0 || static_cast<std::uint64_t>(m_firstUnreadIndex) > dropped) {
+        return;
+    }
+    // An unread message goes: it is no longer counted, and the unread run starts at the
+    // oldest message kept.
+    if (m_unreadCount > 0 && author != m_account.getPlayerId()) {
+        --m_unreadCount;
+    }
+    if (m_unreadCount == 0) {
+        m_firstUnreadIndex = -1;
+    } else {
         m_firstUnreadIndex = static_cast<std::int64_t>(m_firstIndex);
-        m_unreadCount = std::min<std::uint64_t>(m_unreadCount, m_messages.size());
-        if (m_messages.empty()) {
-            m_unreadCount = 0;
-        }
     }
 }
 

@@ -91,6 +91,18 @@ void CCountriesStore::setCountries(const std::vector<CCountryInfo>& countries)
     }
 }
 
+bool CCountriesStore::replaceIfNewer(const std::vector<CCountryInfo>& countries,
+                                     std::int64_t version)
+{
+    CMutexLocker lock(m_mutex);
+    if (m_version != 0 && m_version >= version) {
+        return false;
+    }
+    setCountries(countries);
+    m_version = version;
+    return true;
+}
+
 void CCountriesStore::addCountry(const CCountryInfo& country, const CStringUtf8& selectionKey)
 {
     CMutexLocker lock(m_mutex);

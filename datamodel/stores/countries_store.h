@@ -35,6 +35,10 @@ public:
 
     // Replaces the whole list (each record with an empty selection key).
     void setCountries(const std::vector<CCountryInfo>& countries);
+    // The "Countries" message: takes the list and its version unless a list is stored whose
+    // version is at least the received one. Returns whether it took it (ntCountryListUpdated
+    // is then due).
+    bool replaceIfNewer(const std::vector<CCountryInfo>& countries, std::int64_t version);
     // Stores one country (a record without a name is ignored; one without an ISO code gets no
     // index entry). When selectionKey is not empty and equals the record's localCode, that
     // country becomes the current one.

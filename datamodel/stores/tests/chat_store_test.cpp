@@ -133,12 +133,23 @@ TEST_F(ChatStoreTest, BoundedStoreKeepsIndexesForReadersThatGoOn)
     EXPECT_EQ(chatTexts(small.getMessagesFrom(0)), chatTexts(small.getMessagesFrom(seen)));
     EXPECT_EQ(small.getMessage(3).message, CStringUtf8("d"));
     EXPECT_TRUE(small.getMessage(1).message.isEmpty());
-    // "a" went unread; the unread run now starts at the oldest message kept.
-    EXPECT_EQ(small.getFirstUnreadIndex(), 2);
-    EXPECT_EQ(small.getUnreadCount(), 2u);
+    // "a" went unread and is no longer counted; "d" is the one unread message left.
+    EXPECT_EQ(small.getUnreadCount(), 1u);
+    EXPECT_EQ(small.getFirstUnreadIndex(), 3);
     small.markReadUpTo(CStringUtf8("2024-01-01 10:00:05"));
     EXPECT_EQ(small.getUnreadCount(), 0u);
     EXPECT_EQ(small.getFirstUnreadIndex(), 5);
+}
+
+TEST_F(ChatStoreTest, UnreadRunFollowsTheOldestKeptMessage)
+{
+    CChatStore small(account, 2);
+    small.addMessage(chatLine("2024-01-01 10:00:01", kChatOther, "a"));
+    small.addMessage(chatLine("2024-01-01 10:00:02", kChatOther, "b"));
+    small.addMessage(chatLine("2024-01-01 10:00:03", kChatMe, "c"));
+    EXPECT_EQ(small.getUnreadCount(), 1u);
+    EXPECT_EQ(small.getFirstUnreadIndex(), 1);
+    EXPECT_EQ(small.getMessage(1).message, CStringUtf8("b"));
 }
 
 TEST_F(ChatStoreTest, FourLinesWithinEightSecondsCostNineHundredSeconds)

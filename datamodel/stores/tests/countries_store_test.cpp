@@ -93,6 +93,29 @@ TEST_F(CountriesStoreTest, ReplacingTheListDropsTheOldOneButKeepsTheVersion)
     EXPECT_EQ(store.getVersion(), 12);
 }
 
+// The version handshake: a list no newer than the stored one is ignored, until ClientVersion
+// sets the version back to 0.
+TEST_F(CountriesStoreTest, OnlyANewerListReplacesTheStoredOne)
+{
+    struct Case
+    {
+        std::int64_t version;
+        bool taken;
+    };
+    CCountriesStore fresh;
+    int attempt = 0;
+    for (const Case c :
+         {Case{0, true}, Case{7, true}, Case{7, false}, Case{6, false}, Case{8, true}}) {
+        SCOPED_TRACE(c.version);
+        const CStringUtf8 name = CStringUtf8("Land ") + CStringUtf8::fromInt(++attempt);
+        EXPECT_EQ(fresh.replaceIfNewer({countryRecord(1, "LD", name.c_str())}, c.version), c.taken);
+        EXPECT_EQ(fresh.getCountry(1).name == name, c.taken);
+    }
+    EXPECT_EQ(fresh.getVersion(), 8);
+    fresh.setVersion(0);
+    EXPECT_TRUE(fresh.replaceIfNewer({countryRecord(1, "LD", "Land 8")}, 8));
+}
+
 TEST_F(CountriesStoreTest, SelectionKeyMakesTheCurrentCountry)
 {
     CCountryInfo local = countryRecord(70, "PT", "Portugal");

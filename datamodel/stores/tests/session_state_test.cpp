@@ -77,6 +77,54 @@ TEST_F(SessionStateTest, SessionSurvivesReconnectionAndEndsWhenCredentialsAreFor
     EXPECT_EQ(state.getLoginTime(), CStringUtf8("2024-03-11 00:00:30"));
 }
 
+// What each event of a login session does to a logged-in state with credentials, a token and
+// a session-start balance.
+TEST_F(SessionStateTest, LoginEventsKeepOrForgetTheCredentials)
+{
+    struct Case
+    {
+        const char* event;
+        std::function<void(CSessionState&)> apply;
+        bool loggedIn;
+        bool credentials;
+        bool token;
+        bool session;
+    };
+    const std::vector<Case> cases = {
+        {"ConnectionClosed",
+         [](CSessionState& s) {
+             s.resetLoginState(false);
+             s.resetConnection();
+         },
+         false, true, true, true},
+        {"login refused, credentials kept", [](CSessionState& s) { s.resetLoginState(false); },
+         false, true, true, true},
+        {"login ended, credentials forgotten", [](CSessionState& s) { s.resetLoginState(true); },
+         false, false, false, false},
+        {"requestLogout", [](CSessionState& s) { s.forgetCredentials(); }, true, false, false,
+         false},
+        {"token refused", [](CSessionState& s) { s.setLoginToken(CStringUtf8()); }, true, true,
+         false, true},
+        {"automatic re-login", [](CSessionState& s) { s.markLoggedIn(); }, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        CSessionState session;
+        session.beginLogin(CStringUtf8("ann"), CStringUtf8("pw"), true);
+        session.setLoginToken(CStringUtf8("tok"));
+        session.markLoggedIn();
+        session.setSessionStartBalance('R', 300);
+        c.apply(session);
+        EXPECT_EQ(session.isLoggedIn(), c.loggedIn);
+        EXPECT_EQ(session.getLogin() == CStringUtf8("ann"), c.credentials);
+        EXPECT_EQ(session.getPassword() == CStringUtf8("pw"), c.credentials);
+        EXPECT_EQ(session.getLoginToken() == CStringUtf8("tok"), c.token);
+        EXPECT_EQ(session.getLoginTime() != nullDateTime(), c.session);
+        EXPECT_EQ(session.getSessionStartBalance('R'), c.session ? 300 : 0);
+        EXPECT_TRUE(session.getRememberLogin());
+    }
+}
+
 TEST_F(SessionStateTest, ResetLoginStateWhileLoggedOutChangesNothing)
 {
     state.beginLogin(CStringUtf8("bob"), CStringUtf8("secret"), false);
@@ -84,19 +132,6 @@ TEST_F(SessionStateTest, ResetLoginStateWhileLoggedOutChangesNothing)
     EXPECT_FALSE(state.resetLoginState(true));
     EXPECT_EQ(state.getLogin(), CStringUtf8("bob"));
     EXPECT_EQ(state.getLoginToken(), CStringUtf8("tok"));
-}
-
-TEST_F(SessionStateTest, LogoutForgetsCredentialsAndSession)
-{
-    loginAs("ann", "pw");
-    state.setLoginToken(CStringUtf8("tok"));
-    state.setSessionStartBalance('P', 10);
-    state.forgetCredentials();
-    EXPECT_TRUE(state.getLogin().isEmpty());
-    EXPECT_TRUE(state.getPassword().isEmpty());
-    EXPECT_TRUE(state.getLoginToken().isEmpty());
-    EXPECT_EQ(state.getLoginTime(), nullDateTime());
-    EXPECT_EQ(state.getSessionStartBalance('P'), 0);
 }
 
 TEST_F(SessionStateTest, UpTimeAdvancesFromTheLastStatisticsAndSurvivesTheConnectionReset)
