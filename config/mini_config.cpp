@@ -42,7 +42,7 @@ Text captionDefault(const common::CPokerConfiguration& brand)
     return brand.useHardcodedAppCaption ? Text("Velmarquist") : Text();
 }
 
-template <typename T> std::vector<T> brandItems(const QList<int>& items)
+template <typename T> std::vector<T> miniBrandItems(const QList<int>& items)
 {
     std::vector<T> result;
     result.reserve(static_cast<std::size_t>(items.size()));
@@ -57,13 +57,14 @@ template <typename T>
 std::vector<T> clubOr(const common::CPokerConfiguration& brand, const QList<int>& clubItems,
                       std::vector<T> constant)
 {
-    return brand.useClubsParadigm ? brandItems<T>(clubItems) : std::move(constant);
+    return brand.useClubsParadigm ? miniBrandItems<T>(clubItems) : std::move(constant);
 }
 
 UIntList maxPlayersDefault(const common::CPokerConfiguration& brand)
 {
-    return brandItems<std::uint32_t>(brand.useClubsParadigm ? brand.clubTournamentAllowedMaxPlayers
-                                                            : brand.tournamentAllowedMaxPlayers);
+    return miniBrandItems<std::uint32_t>(brand.useClubsParadigm
+                                             ? brand.clubTournamentAllowedMaxPlayers
+                                             : brand.tournamentAllowedMaxPlayers);
 }
 
 // --- Property readers -------------------------------------------------------------------------
@@ -117,46 +118,47 @@ void readMiniText(const CXmlElem& root, const char* name, Text& out)
                    [](const CStringUtf8& text) { return text; });
 }
 
-void readProperty(mckind::AvatarBase, const SMiniConfigReader& reader, const char* name, Text& out)
+void readMiniProperty(mckind::AvatarBase, const SMiniConfigReader& reader, const char* name,
+                      Text& out)
 {
     readMiniText(reader.root, name, out);
 }
 
-void readProperty(mckind::UInt, const SMiniConfigReader& reader, const char* name,
-                  std::uint32_t& out)
+void readMiniProperty(mckind::UInt, const SMiniConfigReader& reader, const char* name,
+                      std::uint32_t& out)
 {
     readMiniScalar(reader.root, "property-uint", name, "CMiniConfig::loadUIntValue ", out,
                    [](const CStringUtf8& text) { return text.toUInt32(10); });
 }
 
-void readProperty(mckind::Funds, const SMiniConfigReader& reader, const char* name,
-                  std::int64_t& out)
+void readMiniProperty(mckind::Funds, const SMiniConfigReader& reader, const char* name,
+                      std::int64_t& out)
 {
     readMiniScalar(reader.root, "property-uint", name, "CMiniConfig::loadFundsValue ", out,
                    [](const CStringUtf8& text) { return text.toInt64(10); });
 }
 
-void readProperty(mckind::Float, const SMiniConfigReader& reader, const char* name, double& out)
+void readMiniProperty(mckind::Float, const SMiniConfigReader& reader, const char* name, double& out)
 {
     readMiniScalar(reader.root, "property-float", name, "CMiniConfig::loadFloatValue ", out,
                    [](const CStringUtf8& text) { return text.toFloat(); });
 }
 
-void readProperty(mckind::Bool, const SMiniConfigReader& reader, const char* name, bool& out)
+void readMiniProperty(mckind::Bool, const SMiniConfigReader& reader, const char* name, bool& out)
 {
     readMiniScalar(reader.root, "property-bool", name, "CMiniConfig::loadBoolValue ", out,
                    [](const CStringUtf8& text) { return text == "true"; });
 }
 
-void readProperty(mckind::Caption, const SMiniConfigReader& reader, const char* name, Text& out)
+void readMiniProperty(mckind::Caption, const SMiniConfigReader& reader, const char* name, Text& out)
 {
     if (!reader.brand.useHardcodedAppCaption) {
         readMiniText(reader.root, name, out);
     }
 }
 
-void readProperty(mckind::MoneyType, const SMiniConfigReader& reader, const char* name,
-                  std::int32_t& out)
+void readMiniProperty(mckind::MoneyType, const SMiniConfigReader& reader, const char* name,
+                      std::int32_t& out)
 {
     Text key;
     readMiniText(reader.root, name, key);
@@ -166,11 +168,11 @@ void readProperty(mckind::MoneyType, const SMiniConfigReader& reader, const char
 }
 
 // Set from the custom options, right after they are read.
-void readProperty(mckind::CustomOption, const SMiniConfigReader&, const char*, bool&) {}
+void readMiniProperty(mckind::CustomOption, const SMiniConfigReader&, const char*, bool&) {}
 
 // Any fault keeps the default, silently.
-void readEnumProperty(const SMiniConfigReader& reader, const char* name,
-                      EValueTextConverterId converter, std::int32_t& out)
+void readMiniEnumProperty(const SMiniConfigReader& reader, const char* name,
+                          EValueTextConverterId converter, std::int32_t& out)
 {
     try {
         const CXmlElem property = reader.root.child("property-enum", "name", name);
@@ -181,8 +183,8 @@ void readEnumProperty(const SMiniConfigReader& reader, const char* name,
 
 // The "value" of every child named `itemTag` of `container`, converted, appended in order.
 template <typename T, typename Convert>
-void appendItems(const CXmlElem& container, const char* itemTag, std::vector<T>& out,
-                 Convert convert)
+void appendMiniItems(const CXmlElem& container, const char* itemTag, std::vector<T>& out,
+                     Convert convert)
 {
     sections::forEachChildNamed(container, itemTag, [&](const CXmlElem& item) {
         out.push_back(convert(item.attributeValue("value")));
@@ -199,35 +201,35 @@ void readMiniVector(const CXmlElem& container, const char* tag, const char* name
     if (property.isNull()) {
         return;
     }
-    appendItems(property, "item", out, convert);
+    appendMiniItems(property, "item", out, convert);
     if (sorted) {
         std::sort(out.begin(), out.end());
     }
 }
 
-void readListProperty(mckind::UInt, const SMiniConfigReader& reader, const char* name, bool sorted,
-                      UIntList& out)
+void readMiniListProperty(mckind::UInt, const SMiniConfigReader& reader, const char* name,
+                          bool sorted, UIntList& out)
 {
     readMiniVector(reader.root, "property-uint-list", name, sorted, out,
                    [](const CStringUtf8& text) { return text.toUInt32(10); });
 }
 
-void readListProperty(mckind::Funds, const SMiniConfigReader& reader, const char* name, bool sorted,
-                      FundsList& out)
+void readMiniListProperty(mckind::Funds, const SMiniConfigReader& reader, const char* name,
+                          bool sorted, FundsList& out)
 {
     readMiniVector(reader.root, "property-uint-list", name, sorted, out,
                    [](const CStringUtf8& text) { return text.toInt64(10); });
 }
 
-void readListProperty(mckind::Float, const SMiniConfigReader& reader, const char* name, bool sorted,
-                      FloatList& out)
+void readMiniListProperty(mckind::Float, const SMiniConfigReader& reader, const char* name,
+                          bool sorted, FloatList& out)
 {
     readMiniVector(reader.root, "property-float-list", name, sorted, out,
                    [](const CStringUtf8& text) { return text.toFloat(); });
 }
 
-void readListProperty(mckind::Str, const SMiniConfigReader& reader, const char* name, bool sorted,
-                      TextList& out)
+void readMiniListProperty(mckind::Str, const SMiniConfigReader& reader, const char* name,
+                          bool sorted, TextList& out)
 {
     readMiniVector(reader.root, "property-str-list", name, sorted, out,
                    [](const CStringUtf8& text) { return text; });
@@ -235,8 +237,8 @@ void readListProperty(mckind::Str, const SMiniConfigReader& reader, const char* 
 
 // A missing element keeps the default after a WARN line; the list is replaced only when every
 // item was read.
-void readEnumListProperty(const SMiniConfigReader& reader, const char* name,
-                          EValueTextConverterId converter, EnumList& out)
+void readMiniEnumListProperty(const SMiniConfigReader& reader, const char* name,
+                              EValueTextConverterId converter, EnumList& out)
 {
     const CXmlElem property = findMiniProperty(reader.root, "property-enum-list", name,
                                                "CMiniConfig::loadEnumListValue ");
@@ -245,12 +247,13 @@ void readEnumListProperty(const SMiniConfigReader& reader, const char* name,
     }
     const CValueTextConverter& values = valueTextConverter(converter);
     EnumList items;
-    appendItems(property, "item", items,
-                [&](const CStringUtf8& key) { return values.getItem(key).value; });
+    appendMiniItems(property, "item", items,
+                    [&](const CStringUtf8& key) { return values.getItem(key).value; });
     out = std::move(items);
 }
 
-template <typename T> void mergeList(EListMerge merge, std::vector<T>& held, std::vector<T>& read)
+template <typename T>
+void mergeMiniList(EListMerge merge, std::vector<T>& held, std::vector<T>& read)
 {
     if (merge == EListMerge::Always || !read.empty()) {
         held = std::move(read);
@@ -322,7 +325,8 @@ TextList readReservedEndpoints(const CXmlElem& root)
             warnMiniConfig("CMiniConfig::loadVector ", error);
             continue;
         }
-        appendItems(container, "endpoint", endpoints, [](const CStringUtf8& text) { return text; });
+        appendMiniItems(container, "endpoint", endpoints,
+                        [](const CStringUtf8& text) { return text; });
         break;
     }
     std::sort(endpoints.begin(), endpoints.end());
@@ -439,13 +443,13 @@ void CMiniConfig::Content::read(const CXmlElem& root, const common::CPokerConfig
     const SMiniConfigReader reader{root, brand};
 
 #define VQ_MC_READ_SCALAR(kind, type, name, defaultValue)                                          \
-    readProperty(mckind::kind{}, reader, #name, name);
+    readMiniProperty(mckind::kind{}, reader, #name, name);
 #define VQ_MC_READ_ENUM(name, converter, defaultValue)                                             \
-    readEnumProperty(reader, #name, EValueTextConverterId::converter, name);
+    readMiniEnumProperty(reader, #name, EValueTextConverterId::converter, name);
 #define VQ_MC_READ_LIST(kind, type, name, sorted, merge, defaultValue)                             \
-    readListProperty(mckind::kind{}, reader, #name, sorted, name);
+    readMiniListProperty(mckind::kind{}, reader, #name, sorted, name);
 #define VQ_MC_READ_ENUM_LIST(name, converter, merge, defaultValue)                                 \
-    readEnumListProperty(reader, #name, EValueTextConverterId::converter, name);
+    readMiniEnumListProperty(reader, #name, EValueTextConverterId::converter, name);
     VQ_MINI_CONFIG_SCALARS(VQ_MC_READ_SCALAR, VQ_MC_READ_ENUM)
     VQ_MINI_CONFIG_LISTS(VQ_MC_READ_LIST, VQ_MC_READ_ENUM_LIST)
     for (Text& host : ClientTrustedHosts) {
@@ -497,9 +501,9 @@ void CMiniConfig::Content::takeOver(Content& read)
 #define VQ_MC_TAKE_SCALAR(kind, type, name, defaultValue) name = std::move(read.name);
 #define VQ_MC_TAKE_ENUM(name, converter, defaultValue) name = read.name;
 #define VQ_MC_TAKE_LIST(kind, type, name, sorted, merge, defaultValue)                             \
-    mergeList(EListMerge::merge, name, read.name);
+    mergeMiniList(EListMerge::merge, name, read.name);
 #define VQ_MC_TAKE_ENUM_LIST(name, converter, merge, defaultValue)                                 \
-    mergeList(EListMerge::merge, name, read.name);
+    mergeMiniList(EListMerge::merge, name, read.name);
     VQ_MINI_CONFIG_SCALARS(VQ_MC_TAKE_SCALAR, VQ_MC_TAKE_ENUM)
     VQ_MINI_CONFIG_LISTS(VQ_MC_TAKE_LIST, VQ_MC_TAKE_ENUM_LIST)
     VQ_MINI_CONFIG_CHINESE_SCORING(VQ_MC_TAKE_ENUM_LIST, VQ_MC_TAKE_ENUM)

@@ -31,9 +31,11 @@
 //
 // Threads: load, setPrizeConfig and setLevelsConfig run on the data model's worker thread; the
 // accessors and queries on the GUI thread and the worker thread. One recursive mutex guards the
-// held values (queries call queries under it); a reader sees the whole previous configuration
-// or the whole new one. Every getter returns a copy. Lock order: this mutex, then a
-// converter's mutex or a section's own mutex.
+// held values (queries call queries under it). load reads the document into its fresh values
+// without that mutex (they are its own until taken over) and holds it only for the take-over,
+// so a reader waits for a take-over, never for a reading, and sees the whole previous
+// configuration or the whole new one. Every getter returns a copy.
+// Lock order: this mutex, then a converter's mutex or a section's own mutex.
 
 #include "base/string_utf8.h"
 #include "base/system/mutex.h"

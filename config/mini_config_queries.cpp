@@ -55,18 +55,30 @@ std::uint32_t optionNumber(const CStringUtf8& text, std::uint32_t defaultValue)
     return static_cast<std::uint32_t>(text.toInt32(10));
 }
 
+// The list refresh intervals get the jitter (taken as signed numbers); other values stay.
+std::uint32_t jitteredIfListInterval(const CStringUtf8& name, std::uint32_t value,
+                                     const CMiniConfig::RandomInRange& random)
+{
+    if (!isJitteredInterval(name)) {
+        return value;
+    }
+    return static_cast<std::uint32_t>(CMiniConfig::randomizeInterval(
+        static_cast<std::int32_t>(value),
+        random ? random : CMiniConfig::RandomInRange(cLibraryRandomInRange)));
+}
+
 bool hasUrlScheme(const CStringUtf8& text)
 {
     return !common::urlScheme(text).isEmpty();
 }
 
-bool contains(const CStringUtf8& text, const char* part)
+bool urlContains(const CStringUtf8& text, const char* part)
 {
     return text.view().find(part) != std::string_view::npos;
 }
 
-const HttpEndpointGroup* findGroup(const std::vector<HttpEndpointGroup>& groups,
-                                   const CStringUtf8& type)
+const HttpEndpointGroup* findEndpointGroup(const std::vector<HttpEndpointGroup>& groups,
+                                           const CStringUtf8& type)
 {
     for (const HttpEndpointGroup& group : groups) {
         if (group.type == type) {
@@ -124,7 +136,7 @@ bool isLoopbackHost(const CStringUtf8& lowerHost)
     return isIpv4Loopback(host);
 }
 
-template <typename T> bool listContains(const std::vector<T>& list, const T& value)
+template <typename T> bool miniListContains(const std::vector<T>& list, const T& value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -142,28 +154,18 @@ CStringUtf8 CMiniConfig::getStringValue(const CStringUtf8& name) const
 std::uint32_t CMiniConfig::getUIntValue(const CStringUtf8& name, std::uint32_t defaultValue) const
 {
     const CMutexLocker lock(m_mutex);
-    const std::uint32_t value =
-        optionNumber(m_content->customOptions.getOptionValue(name), defaultValue);
-    if (!isJitteredInterval(name)) {
-        return value;
-    }
-    return static_cast<std::uint32_t>(
-        randomizeInterval(static_cast<std::int32_t>(value),
-                          m_random ? m_random : RandomInRange(cLibraryRandomInRange)));
+    return jitteredIfListInterval(
+        name, optionNumber(m_content->customOptions.getOptionValue(name), defaultValue), m_random);
 }
 
 std::uint32_t CMiniConfig::getUIntValue(const CStringUtf8& name, const CStringUtf8& attribute,
                                         std::uint32_t defaultValue) const
 {
     const CMutexLocker lock(m_mutex);
-    const std::uint32_t value =
-        optionNumber(m_content->customOptions.getOptionAttribute(name, attribute), defaultValue);
-    if (!isJitteredInterval(name)) {
-        return value;
-    }
-    return static_cast<std::uint32_t>(
-        randomizeInterval(static_cast<std::int32_t>(value),
-                          m_random ? m_random : RandomInRange(cLibraryRandomInRange)));
+    return jitteredIfListInterval(
+        name,
+        optionNumber(m_content->customOptions.getOptionAttribute(name, attribute), defaultValue),
+        m_random);
 }
 
 CStringUtf8 CMiniConfig::getUrlValue(const CStringUtf8& name, bool onlyUsable) const
@@ -208,14 +210,14 @@ CStringUtf8 CMiniConfig::getAvatarUrl() const
 HttpEndpointGroup CMiniConfig::getHttpEndpoints(const CStringUtf8& type) const
 {
     const CMutexLocker lock(m_mutex);
-    const HttpEndpointGroup* group = findGroup(m_content->endpointGroups, type);
+    const HttpEndpointGroup* group = findEndpointGroup(m_content->endpointGroups, type);
     return group != nullptr ? *group : HttpEndpointGroup();
 }
 
 HttpEndpoint CMiniConfig::getHttpEndpoint(const CStringUtf8& type) const
 {
     const CMutexLocker lock(m_mutex);
-    const HttpEndpointGroup* group = findGroup(m_content->endpointGroups, type);
+    const HttpEndpointGroup* group = findEndpointGroup(m_content->endpointGroups, type);
     if (group == nullptr) {
         return HttpEndpoint();
     }
@@ -247,7 +249,7 @@ HttpEndpoint CMiniConfig::getHttpEndpointForOption(const CStringUtf8& name) cons
 CStringUtf8 CMiniConfig::getEndpointValue(const CStringUtf8& type, bool onlyUsable) const
 {
     const CMutexLocker lock(m_mutex);
-    const HttpEndpointGroup* group = findGroup(m_content->endpointGroups, type);
+    const HttpEndpointGroup* group = findEndpointGroup(m_content->endpointGroups, type);
     if (group == nullptr) {
         return CStringUtf8();
     }
@@ -263,7 +265,7 @@ CMiniConfig::UrlList CMiniConfig::getEndpointAddresses(const CStringUtf8& type) 
 {
     const CMutexLocker lock(m_mutex);
     UrlList addresses;
-    if (const HttpEndpointGroup* group = findGroup(m_content->endpointGroups, type)) {
+    if (const HttpEndpointGroup* group = findEndpointGroup(m_content->endpointGroups, type)) {
         for (const HttpEndpoint& endpoint : group->endpoints) {
             addresses.emplace_back(endpoint.value, endpoint.ping);
         }
@@ -315,7 +317,7 @@ bool CMiniConfig::isTrustedHost(const CStringUtf8& host) const
     if (loopback) {
         return m_trustLoopbackHosts;
     }
-    return !lowerHost.isEmpty() && listContains(m_content->ClientTrustedHosts, lowerHost);
+    return !lowerHost.isEmpty() && miniListContains(m_content->ClientTrustedHosts, lowerHost);
 }
 
 bool CMiniConfig::isTrustedUrl(const QUrl& url) const
@@ -384,7 +386,7 @@ std::vector<std::int64_t> CMiniConfig::getAmountsList(std::int32_t gameType, boo
 bool CMiniConfig::isChineseScoringMethodAllowed(std::int32_t value) const
 {
     const CMutexLocker lock(m_mutex);
-    return listContains(m_content->AllowedChineseScoringMethods, value);
+    return miniListContains(m_content->AllowedChineseScoringMethods, value);
 }
 
 std::int64_t CMiniConfig::getAddMoneyFrom(std::int32_t moneyType) const
@@ -427,7 +429,7 @@ bool CMiniConfig::isInVpipLimits(std::int64_t amount) const
 bool CMiniConfig::isGameTypeAllowedForVpip(std::int32_t gameType) const
 {
     const CMutexLocker lock(m_mutex);
-    return listContains(m_content->TableAllowedGameTypesForVPIP, gameType);
+    return miniListContains(m_content->TableAllowedGameTypesForVPIP, gameType);
 }
 
 bool CMiniConfig::isMixedGameMatching(const CStringUtf8& name,
@@ -525,11 +527,11 @@ void CMiniConfig::appendUrlPart(CStringUtf8& url, const CStringUtf8& part)
             url = CStringUtf8(url.c_str(), url.length() - 1);
         }
     } else if (!part.startsWith("?") && !part.startsWith("&")) {
-        if (!url.endsWith("/") && !contains(url, "?")) {
+        if (!url.endsWith("/") && !urlContains(url, "?")) {
             url += "/";
         }
     }
-    if (contains(url, "?") && part.startsWith("?")) {
+    if (urlContains(url, "?") && part.startsWith("?")) {
         piece = CStringUtf8("&") + CStringUtf8(part.c_str() + 1, part.length() - 1);
     }
     url += piece;
