@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "base/logging/logger.h"
+#include "config/converters/application_texts.h"
 #include "config/poker_configuration.h"
 #include "datamodel/connection.h"
 #include "datamodel/dispatcher.h"
@@ -217,7 +218,7 @@ void CClientDataModel::onMessageReceived(const CMessage&) {}
 
 CStringUtf8 CClientDataModel::requestTimeoutText() const
 {
-    return CStringUtf8(kTimeoutTextKey);
+    return applicationText(CStringUtf8(kTimeoutTextKey));
 }
 
 void CClientDataModel::onRequestSucceeded(const CMessage&) {}

@@ -1,7 +1,11 @@
 #include "testlobby/lobby_auto_answers.h"
 
+#include "base/date_time.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "testlobby/lobby_configuration.h"
+
+#include <algorithm>
 
 namespace Poker::testlobby {
 
@@ -13,10 +17,91 @@ std::shared_ptr<CMessage> answerClientPing(const CMessage& request)
     return result;
 }
 
+namespace {
+
+using orv::base::CStringUtf8;
+
+constexpr int kServerVersionType = 669;
+constexpr int kConfigureClientType = 7;
+constexpr int kRulesConfigType = 154;
+constexpr int kCurrencyListType = 444;
+constexpr int kCountriesType = 475;
+constexpr unsigned kLobbyProtocolVersion = 349;
+
+std::shared_ptr<CMessage> lobbyAnswer(int type, const CMessage& request)
+{
+    std::shared_ptr<CMessage> answer = CMessageFactory::instance().createInstance(type);
+    answer->uintField("srcMsgId").setValue(request.id());
+    return answer;
+}
+
+} // namespace
+
+std::shared_ptr<CMessage> answerClientVersion(const CMessage& request)
+{
+    std::shared_ptr<CMessage> answer =
+        CMessageFactory::instance().createInstance(kServerVersionType);
+    answer->stringField("version").setValue(CStringUtf8("velmarquist-testlobby"));
+    answer->uintField("protocolVersion")
+        .setValue(std::min(request.value<unsigned int>("protocolVersion"), kLobbyProtocolVersion));
+    return answer;
+}
+
+std::shared_ptr<CMessage> answerGetClientConfig(const CMessage& request)
+{
+    std::shared_ptr<CMessage> answer = lobbyAnswer(kConfigureClientType, request);
+    answer->stringField("convertersXML").setValue(CStringUtf8(lobbyConvertersXml().c_str()));
+    answer->stringField("miniConfigXML").setValue(CStringUtf8(lobbyMiniConfigXml().c_str()));
+    answer->stringField("serverUTCTime").setValue(Poker::utcNowAsString());
+    answer->fundsField("convertersVersion").setValue(1);
+    answer->fundsField("miniConfigVersion").setValue(1);
+    return answer;
+}
+
+std::shared_ptr<CMessage> answerRulesConfigRequest(const CMessage& request)
+{
+    std::shared_ptr<CMessage> answer = lobbyAnswer(kRulesConfigType, request);
+    answer->fundsField("prizeConfigVersion").setValue(1);
+    answer->fundsField("levelsConfigVersion").setValue(1);
+    return answer;
+}
+
+std::shared_ptr<CMessage> answerLogin(const CMessage& request)
+{
+    std::shared_ptr<CMessage> result = lobbyAnswer(kResultType, request);
+    const std::string login = request.value<CStringUtf8>("login").c_str();
+    const bool accepted = !login.empty() && !request.value<CStringUtf8>("password").isEmpty();
+    result->intField("resultCode").setValue(accepted ? 2 : 3);
+    if (accepted) {
+        result->stringField("text").setValue(CStringUtf8::fromUInt(lobbyPlayerId(login)));
+    }
+    return result;
+}
+
+std::shared_ptr<CMessage> answerGetCurrencyList(const CMessage& request)
+{
+    std::shared_ptr<CMessage> answer = lobbyAnswer(kCurrencyListType, request);
+    answer->fundsField("version").setValue(1);
+    return answer;
+}
+
+std::shared_ptr<CMessage> answerGetCountries(const CMessage& request)
+{
+    std::shared_ptr<CMessage> answer = lobbyAnswer(kCountriesType, request);
+    answer->fundsField("version").setValue(1);
+    return answer;
+}
+
 std::map<int, CLobbyAutoAnswer> defaultAutoAnswers()
 {
     return {
         {kClientPingType, &answerClientPing},
+        {kClientVersionType, &answerClientVersion},
+        {kGetClientConfigType, &answerGetClientConfig},
+        {kRulesConfigRequestType, &answerRulesConfigRequest},
+        {kLoginType, &answerLogin},
+        {kGetCurrencyListType, &answerGetCurrencyList},
+        {kGetCountriesType, &answerGetCountries},
     };
 }
 

@@ -19,9 +19,28 @@ using CLobbyAutoAnswer = std::function<std::shared_ptr<CMessage>(const CMessage&
 // The message type ids the lobby knows an answer for.
 inline constexpr int kClientPingType = 277;
 inline constexpr int kResultType = 1;
+inline constexpr int kClientVersionType = 6;
+inline constexpr int kGetClientConfigType = 729;
+inline constexpr int kRulesConfigRequestType = 300;
+inline constexpr int kLoginType = 4;
+inline constexpr int kGetCurrencyListType = 443;
+inline constexpr int kGetCountriesType = 474;
 
 // "ClientPing": a "Result" whose "srcMsgId" is the ping's message id and "resultCode" 0.
 std::shared_ptr<CMessage> answerClientPing(const CMessage& request);
+// "ClientVersion": "ServerVersion" naming the client's own protocol version (349 at most).
+std::shared_ptr<CMessage> answerClientVersion(const CMessage& request);
+// "GetClientConfig": "ConfigureClient" with the documents of lobby_configuration.h, the lobby's
+// UTC time and version 1 of each document.
+std::shared_ptr<CMessage> answerGetClientConfig(const CMessage& request);
+// "RulesConfigRequest": "RulesConfig" with the default prize and levels tables, version 1.
+std::shared_ptr<CMessage> answerRulesConfigRequest(const CMessage& request);
+// "Login": any non-empty login name with a non-empty password is accepted: a "Result" with
+// code 2 and the name's player id as its text (lobbyPlayerId); otherwise code 3.
+std::shared_ptr<CMessage> answerLogin(const CMessage& request);
+// "GetCurrencyList" and "GetCountries": their lists, empty, version 1.
+std::shared_ptr<CMessage> answerGetCurrencyList(const CMessage& request);
+std::shared_ptr<CMessage> answerGetCountries(const CMessage& request);
 
 // Type id -> answer, as a new lobby starts with.
 std::map<int, CLobbyAutoAnswer> defaultAutoAnswers();
