@@ -29,7 +29,6 @@ namespace logging = orv::base::logging;
 logging::CLogger gModelLogger("CDM");
 
 constexpr int kModelTableEventType = 26;
-constexpr int kModelClientPingType = 277;
 const char* const kLobbyTag = "lobby";
 const char* const kTimeoutTextKey = "error-message.request-timeout-expired";
 
@@ -159,7 +158,7 @@ void CClientDataModel::pingStep(bool force)
     const std::int32_t interval = m_pingIntervalSecs.load();
     if (force || received == Poker::nullDateTime() || secondsSinceTime(received) >= interval ||
         sent == Poker::nullDateTime() || secondsSinceTime(sent) >= interval) {
-        requestClientPing(nullptr);
+        requestClientPing(*m_lobbyServer, *m_dispatcher);
     }
 }
 
@@ -184,15 +183,6 @@ void CClientDataModel::receiveStep()
 void CClientDataModel::postNotification(int type)
 {
     m_notifications.push(std::make_unique<CNotification>(type));
-}
-
-std::uint32_t CClientDataModel::requestClientPing(const void* owner)
-{
-    const std::shared_ptr<CMessage> message =
-        CMessageFactory::instance().createInstance(kModelClientPingType);
-    m_dispatcher->registerRequest(*m_lobbyServer, message, owner);
-    m_lobbyServer->send(message);
-    return message->id();
 }
 
 CConnectionSettings CClientDataModel::connectionSettings() const

@@ -105,10 +105,114 @@ public:
 
     // --- Request operations (datamodel/requests/). Any thread: each builds its message,
     //     registers it with the dispatcher when the protocol answers it, and sends it.
-    // Registers and sends a "ClientPing"; returns its message id.
-    std::uint32_t requestClientPing(const void* owner);
+    //     Texts, lists and records by const reference; `owner` (never dereferenced) names
+    //     the asking object in the request's notifications.
+    // Handshake and session: announce the client, fetch what the server configures, log in
+    // and out (session_requests.cpp).
+    void requestClientVersion();
+    void requestClientConfig(CServerCB& server);
+    void requestGetCountries();
+    void requestGetCurrencyList(const void* owner);
+    void sendSessionDisplayMoneyType();
+    void sendDeviceGPSCoordinates();
+    // Ignored while a login is in progress; a login requested while disconnected waits in
+    // the lobby server's held list.
+    void requestLogin(const orv::base::CStringUtf8& login, const orv::base::CStringUtf8& password,
+                      const orv::base::CStringUtf8& tfaAuth, std::int32_t tfaType, bool remember,
+                      const void* owner);
+    void requestLogout(const void* owner);
+    // What the handshake and login send of the session: the lobby server's protocol version
+    // (0 until its "ServerVersion"), the previous session's authentication text, the display
+    // money type ('_' none) and the text bundle's language code.
+    std::int32_t getServerProtocolVersion() const { return m_serverProtocolVersion.load(); }
+    void setServerProtocolVersion(std::int32_t version) { m_serverProtocolVersion.store(version); }
+    orv::base::CStringUtf8 getLastSessionAuth() const;
+    void setLastSessionAuth(const orv::base::CStringUtf8& auth);
+    std::int32_t getPreferredMoneyType() const { return m_preferredMoneyType.load(); }
+    orv::base::CStringUtf8 getLanguageCode() const;
+    void setLanguageCode(const orv::base::CStringUtf8& code);
+    // Account: balances, passwords, personal data, play money and histories
+    // (account_requests.cpp).
+    void requestGetBalance(const void* owner);
+    void requestGetPlayerBalanceWithTableStacks(std::int32_t moneyType, const void* owner);
+    void requestRefreshExternalPlayerBalances(const void* owner);
+    void requestChangePassword(const orv::base::CStringUtf8& oldPassword,
+                               const orv::base::CStringUtf8& newPassword, const void* owner);
+    void requestSetPassword(std::uint32_t playerId, const orv::base::CStringUtf8& newPassword,
+                            const void* owner);
+    void requestChangeMailingAddress(const orv::base::CStringUtf8& firstName,
+                                     const orv::base::CStringUtf8& lastName,
+                                     const orv::base::CStringUtf8& address,
+                                     const orv::base::CStringUtf8& city,
+                                     const orv::base::CStringUtf8& zipCode, std::uint32_t countryId,
+                                     const orv::base::CStringUtf8& state,
+                                     const orv::base::CStringUtf8& phoneNumber, const void* owner);
+    void requestUpdateRegistrationInfo(std::uint32_t countryId, const orv::base::CStringUtf8& city,
+                                       const orv::base::CStringUtf8& dob, std::int32_t gender,
+                                       const orv::base::CStringUtf8& firstName,
+                                       const orv::base::CStringUtf8& familyName, const void* owner);
+    void requestChangeEMail(const orv::base::CStringUtf8& eMail, const void* owner);
+    void requestAddPlayMoney(const void* owner);
+    void requestGetTransactions(const std::vector<std::int32_t>& moneyTypes,
+                                const orv::base::CStringUtf8& fromStamp,
+                                const orv::base::CStringUtf8& toStamp, const void* owner);
+    void requestGetHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId,
+                                const orv::base::CStringUtf8& dateFrom,
+                                const orv::base::CStringUtf8& dateTo, const void* owner);
+    void requestGetTableHandsHistory(std::uint32_t tableId, const void* owner);
+    void requestHistoryPlayerInTournamentReqest(const orv::base::CStringUtf8& dateFrom,
+                                                const orv::base::CStringUtf8& dateTo,
+                                                const void* owner);
+    void requestGetGameReport(std::uint32_t gameId, const void* owner);
+    // Player lookups, activation, limits and the lobby's small requests
+    // (lookup_requests.cpp).
+    void requestGetPlayersByPartOfNick(const orv::base::CStringUtf8& pattern, const void* owner);
+    void requestGetPlayerTournaments(std::uint32_t playerId, const void* owner);
+    void requestActivateAccountByNick(const orv::base::CStringUtf8& nick,
+                                      const orv::base::CStringUtf8& activationCode,
+                                      const void* owner);
+    void requestResendActivationCode(const orv::base::CStringUtf8& nick,
+                                     const orv::base::CStringUtf8& password, const void* owner);
+    void requestDeleteUser(const void* owner);
+    void requestChangeNotificationDetails(const orv::base::CStringUtf8& language,
+                                          bool sendInfoNotifications, bool sendSystemNotifications,
+                                          const void* owner);
+    void requestSetPersonalGroupActivity(const orv::base::CStringUtf8& name, const void* owner);
+    void requestRequestMoneyTransferToPlayer(std::int64_t amount,
+                                             const orv::base::CStringUtf8& playerNick,
+                                             std::int32_t moneyType,
+                                             const orv::base::CStringUtf8& notes,
+                                             const void* owner);
+    void requestClientPlayNowRequest(const orv::base::CStringUtf8& strategy, bool withSitdown,
+                                     const void* owner);
+    void requestGetPlayerLimits(std::int32_t moneyType, const void* owner);
+    void requestClientChangePlayerLimits(std::int32_t operation, bool active,
+                                         std::int32_t moneyType, std::int64_t value,
+                                         const void* owner);
+    void requestGetLobbyState(const void* owner);
+    void requestGetCurrencyExchangeRateList(const void* owner);
+    void requestAppWillBeClosed(const void* owner);
+    // The keep-alive: registered without an owner under `server` with `dispatcher`, sent on
+    // the lobby server; returns its message id.
+    std::uint32_t requestClientPing(CServerCB& server, CDispatcher& dispatcher);
+    // Device and money-type pushes (unregistered, dropped unless `server` is connected) and
+    // messages the caller built (device_requests.cpp).
+    void requestSetDeviceGPSCoordinates(CServerCB* server);
+    void requestSetSessionDisplayMoneyType(CServerCB* server);
+    void sendPreparedMessage(const std::shared_ptr<CMessage>& message, const void* owner);
+    // As sendPreparedMessage, but a refused registration or send is logged, not thrown.
+    void sendRawGameMessage(const std::shared_ptr<CMessage>& message, const void* owner);
     // --- End of the request operations.
 
+private:
+    // The session values the request operations send (see the getters above). The atomics
+    // are read without a lock; the texts are guarded by m_modelMutex.
+    std::atomic<std::int32_t> m_serverProtocolVersion{0};
+    std::atomic<std::int32_t> m_preferredMoneyType{'_'};
+    orv::base::CStringUtf8 m_lastSessionAuth;
+    orv::base::CStringUtf8 m_languageCode;
+
+public:
     CServerCB& lobbyServer() { return *m_lobbyServer; }
     CDispatcher& dispatcher() { return *m_dispatcher; }
     CNotificationQueue& notifications() { return m_notifications; }

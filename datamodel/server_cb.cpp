@@ -8,6 +8,7 @@
 #include "datamodel/server_host.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "protocol/message_type.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -143,10 +144,17 @@ void CServerCB::sendNow(const std::shared_ptr<CMessage>& message)
 void CServerCB::flushPendingMessages()
 {
     orv::base::system::CMutexLocker lock(m_mutex);
-    while (!m_pendingMessages.empty()) {
+    // A held "Login" opens a login of its own: what was held behind it waits for its result
+    // (whose handler flushes again), so no other login starts meanwhile and nothing goes out
+    // unauthenticated.
+    while (!m_pendingMessages.empty() && !(m_connection && m_connection->isLoginPending())) {
         std::shared_ptr<CMessage> message = std::move(m_pendingMessages.front());
         m_pendingMessages.pop_front();
+        const bool isLogin = message->type().id() == kLoginType;
         sendNow(message);
+        if (isLogin && m_connection && m_connection->isConnected()) {
+            m_connection->setLoginPending(true);
+        }
     }
 }
 

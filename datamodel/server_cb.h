@@ -62,7 +62,8 @@ public:
     void send(const std::shared_ptr<CMessage>& message);
     // Queues the message when connected, whatever the flags; otherwise logs and drops it.
     void sendNow(const std::shared_ptr<CMessage>& message);
-    // Sends the held messages, oldest first, through sendNow.
+    // Sends the held messages, oldest first, through sendNow, while no login is pending: a
+    // held "Login" that goes out marks the login pending and the rest stay held.
     void flushPendingMessages();
     // The ids of the held messages, which are dropped unsent.
     std::vector<std::uint32_t> takePendingMessages();

@@ -466,7 +466,8 @@ TEST(LobbyWebSocketPeerTest, TheConnectionTalksToTheLobbyThroughNodesWebSocketSe
     client.model.lobbyServer().setReady(true);
 
     // A ping and its automatic answer, both ways through node.
-    const std::uint32_t ping = client.model.requestClientPing(nullptr);
+    const std::uint32_t ping =
+        client.model.requestClientPing(client.model.lobbyServer(), client.model.dispatcher());
     ASSERT_TRUE(client.passUntil([&] { return client.count(cdm::ntEndRequest) == 1; }));
     const CNotification* answer = client.last(cdm::ntResponse);
     ASSERT_NE(answer, nullptr);

@@ -1,0 +1,768 @@
+// The data model's request operations against the test lobby: what each puts on the wire at
+// server versions around its version gates (decoded by the lobby for that version), and the
+// guards, variants and login rules that decide whether anything goes out at all. The data
+// model runs without its worker; the tests take its steps themselves.
+
+#include "base/config/tests/config_log_capture.h"
+#include "base/date_time.h"
+#include "datamodel/client_data_model.h"
+#include "datamodel/connection.h"
+#include "datamodel/dispatcher.h"
+#include "datamodel/notification.h"
+#include "datamodel/requests/request_steps.h"
+#include "datamodel/server_cb.h"
+#include "protocol/attribute_list.h"
+#include "protocol/catalogue/message_factory.h"
+#include "protocol/message.h"
+#include "protocol/message_type.h"
+#include "protocol/simple_vector_field.h"
+#include "testlobby/test_lobby.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <variant>
+
+namespace Poker::testlobby {
+namespace {
+
+using namespace std::chrono_literals;
+using cdm::CClientDataModel;
+using cdm::CNotification;
+using orv::base::CStringUtf8;
+
+constexpr int kRequestsLoginType = 4;
+constexpr int kRequestsLogoutType = 5;
+constexpr int kRequestsGetBalanceType = 37;
+constexpr int kRequestsGetGameReportType = 43;
+constexpr int kRequestsClientPingType = 277;
+constexpr int kRequestsServerVersionType = 669;
+constexpr int kRequestsGPSType = 555;
+constexpr int kRequestsDisplayMoneyType = 680;
+
+CStringUtf8 text(const char* value)
+{
+    return CStringUtf8(value);
+}
+
+// A data model without a worker, driven pass by pass, with what it posted collected.
+class CRequestsClient
+{
+public:
+    CRequestsClient() : model(plainSettings(), cdm::CDataModelOptions{false}) {}
+
+    static cdm::CConnectionSettings plainSettings()
+    {
+        cdm::CConnectionSettings settings;
+        settings.simpleSocket = true;
+        return settings;
+    }
+
+    void pass()
+    {
+        model.pollStep();
+        model.receiveStep();
+        model.dispatcher().checkRequests();
+        while (std::unique_ptr<CNotification> next = model.notifications().pop()) {
+            posted.push_back(std::move(next));
+        }
+    }
+    bool passUntil(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < end) {
+            pass();
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+    bool hasReceived(int messageType) const
+    {
+        return std::any_of(posted.begin(), posted.end(), [&](const auto& notification) {
+            return notification->type == cdm::ntMessage &&
+                   notification->message->type().id() == messageType;
+        });
+    }
+    int count(int notificationType) const
+    {
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](const auto& notification) {
+                return notification->type == notificationType;
+            }));
+    }
+
+    CClientDataModel model;
+    std::vector<std::unique_ptr<CNotification>> posted;
+};
+
+class LobbyRequestsTest : public ::testing::Test
+{
+protected:
+    void connect()
+    {
+        client.model.setLobbyServer(CServerAddress(text("127.0.0.1"), lobby.port()));
+        ASSERT_TRUE(client.passUntil([this] { return client.model.lobbyServer().isConnected(); }));
+        ASSERT_TRUE(lobby.waitForSessions(1, 5s));
+    }
+    // The lobby announces `version`: the client writes for it from then on, the lobby reads
+    // for it; the server counts as ready.
+    void announceVersion(std::uint32_t version)
+    {
+        client.posted.clear();
+        ASSERT_FALSE(lobby.sessions().empty());
+        auto announcement = CMessageFactory::instance().createInstance(kRequestsServerVersionType);
+        announcement->setValue<unsigned int>("protocolVersion", version);
+        lobby.send(lobby.sessions().front(), announcement);
+        ASSERT_TRUE(
+            client.passUntil([&] { return client.hasReceived(kRequestsServerVersionType); }));
+        lobby.setProtocolVersion(version);
+        client.model.lobbyServer().setReady(true);
+    }
+    // Everything the client wrote until now, in order, closed by a ping of the test's own
+    // (which is not part of the result).
+    std::vector<std::shared_ptr<CMessage>> drainWire()
+    {
+        auto marker = CMessageFactory::instance().createInstance(kRequestsClientPingType);
+        client.model.lobbyServer().sendNow(marker);
+        std::vector<std::shared_ptr<CMessage>> wire;
+        const bool closed = client.passUntil([&] {
+            for (const CReceivedMessage& received : lobby.takeReceived()) {
+                if (received.message->id() == marker->id()) {
+                    return true;
+                }
+                wire.push_back(received.message);
+            }
+            return false;
+        });
+        EXPECT_TRUE(closed) << "the marker never arrived";
+        return wire;
+    }
+    std::vector<int> wireTypes()
+    {
+        std::vector<int> types;
+        for (const auto& message : drainWire()) {
+            types.push_back(message->type().id());
+        }
+        return types;
+    }
+
+    ScopedTimeSource dates{text("2026-03-01 12:00:00")};
+    CTestLobby lobby;
+    CRequestsClient client;
+};
+
+// --- The packets
+
+using CExpectedValue = std::variant<unsigned int, int, long long, bool, double, CStringUtf8,
+                                    std::vector<int>, CAttributesInfo>;
+
+struct CExpectedField
+{
+    const char* name;
+    CExpectedValue value;
+};
+
+struct CPacketCase
+{
+    const char* operation;
+    std::uint32_t version;
+    std::function<void(CClientDataModel&)> call;
+    int type;
+    // The fields that differ from the catalogue's defaults; every other field on the wire at
+    // `version` must hold its default.
+    std::vector<CExpectedField> fields;
+};
+
+template <class T> const T* heldValue(const CHolder& holder)
+{
+    const auto* typed = dynamic_cast<const CValueHolder<T>*>(&holder);
+    return typed ? &typed->value() : nullptr;
+}
+
+// Whether the holder holds the value, with what it held on failure.
+::testing::AssertionResult holds(const CHolder& holder, const CExpectedValue& expected,
+                                 std::uint32_t version)
+{
+    const bool equal = std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::vector<int>>) {
+                const auto* list = dynamic_cast<const CIntListHolder*>(&holder);
+                return list && list->elements() == value;
+            } else {
+                const T* held = heldValue<T>(holder);
+                return held && *held == value;
+            }
+        },
+        expected);
+    if (equal) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "holds " << holder.toString(version).c_str();
+}
+
+void expectPacket(const CPacketCase& row, const std::vector<std::shared_ptr<CMessage>>& wire)
+{
+    ASSERT_EQ(wire.size(), 1u) << "exactly one message";
+    const CMessage& sent = *wire.front();
+    ASSERT_EQ(sent.type().id(), row.type);
+    const auto fresh = CMessageFactory::instance().createInstance(row.type);
+    for (const CExpectedField& field : row.fields) {
+        bool found = false;
+        for (std::size_t i = 0; i < sent.holderCount(); ++i) {
+            found = found || std::string(sent.type().field(i).name()) == field.name;
+        }
+        EXPECT_TRUE(found) << "no field " << field.name;
+    }
+    for (std::size_t i = 0; i < sent.holderCount(); ++i) {
+        const char* name = sent.type().field(i).name();
+        const CHolder& holder = sent.holder(i);
+        const auto expected =
+            std::find_if(row.fields.begin(), row.fields.end(), [&](const CExpectedField& field) {
+                return name == std::string(field.name);
+            });
+        if (!holder.isOnWire(row.version)) {
+            EXPECT_TRUE(expected == row.fields.end()) << name << " is not written at this version";
+            continue;
+        }
+        if (expected != row.fields.end()) {
+            EXPECT_TRUE(holds(holder, expected->value, row.version)) << name;
+        } else {
+            EXPECT_EQ(holder.toString(row.version), fresh->holder(i).toString(row.version))
+                << name << " keeps its default";
+        }
+    }
+}
+
+std::string packetCaseName(const CPacketCase& row)
+{
+    return std::string(row.operation) + " at " + std::to_string(row.version);
+}
+
+const CStringUtf8 kPasswordText = text("pa;ss=word");
+
+std::vector<CPacketCase> packetCases()
+{
+    using M = CClientDataModel;
+    const std::vector<int> moneyTypes{'R', 'P', -3};
+    std::vector<CPacketCase> rows = {
+        // Login: "secondary" from 327, "remember" from 339.
+        {"requestLogin",
+         326,
+         [](M& m) {
+             m.setLastSessionAuth(text("auth-1"));
+             m.requestLogin(text("ann"), kPasswordText, text("123456"), 'G', true, nullptr);
+         },
+         kRequestsLoginType,
+         {{"login", text("ann")},
+          {"password", kPasswordText},
+          {"oldAuth", text("auth-1")},
+          {"tfaAuth", text("123456")},
+          {"tfaType", int('G')}}},
+        {"requestLogin",
+         327,
+         [](M& m) { m.requestLogin(text("ann"), kPasswordText, text(""), '_', true, nullptr); },
+         kRequestsLoginType,
+         {{"login", text("ann")}, {"password", kPasswordText}, {"tfaType", int('_')}}},
+        {"requestLogin",
+         338,
+         [](M& m) { m.requestLogin(text("ann"), kPasswordText, text(""), '_', true, nullptr); },
+         kRequestsLoginType,
+         {{"login", text("ann")}, {"password", kPasswordText}, {"tfaType", int('_')}}},
+        {"requestLogin",
+         339,
+         [](M& m) { m.requestLogin(text("ann"), kPasswordText, text(""), '_', true, nullptr); },
+         kRequestsLoginType,
+         {{"login", text("ann")},
+          {"password", kPasswordText},
+          {"tfaType", int('_')},
+          {"remember", true}}},
+        {"requestLogout",
+         349,
+         [](M& m) {
+             m.lobbyServer().setAuthorized(true);
+             m.requestLogout(nullptr);
+         },
+         kRequestsLogoutType,
+         {}},
+        // Account.
+        {"requestGetBalance",
+         349,
+         [](M& m) { m.requestGetBalance(nullptr); },
+         kRequestsGetBalanceType,
+         {}},
+        {"requestGetPlayerBalanceWithTableStacks",
+         349,
+         [](M& m) { m.requestGetPlayerBalanceWithTableStacks(-82, nullptr); },
+         282,
+         {{"moneyType", -82}}},
+        {"requestRefreshExternalPlayerBalances",
+         349,
+         [](M& m) { m.requestRefreshExternalPlayerBalances(nullptr); },
+         696,
+         {}},
+        {"requestChangePassword",
+         349,
+         [](M& m) { m.requestChangePassword(text("old"), kPasswordText, nullptr); },
+         39,
+         {{"oldPassword", text("old")}, {"newPassword", kPasswordText}}},
+        {"requestSetPassword",
+         349,
+         [](M& m) { m.requestSetPassword(4000000000u, kPasswordText, nullptr); },
+         186,
+         {{"playerId", 4000000000u}, {"newPassword", kPasswordText}}},
+        {"requestChangeMailingAddress",
+         349,
+         [](M& m) {
+             m.requestChangeMailingAddress(text("Ann"), text("Lee"), text("1 Main St"),
+                                           text("Oslo"), text("0150"), 47u, text("OS"),
+                                           text("+47 1"), nullptr);
+         },
+         40,
+         {{"firstName", text("Ann")},
+          {"lastName", text("Lee")},
+          {"countryId", 47u},
+          {"state", text("OS")},
+          {"zipCode", text("0150")},
+          {"city", text("Oslo")},
+          {"address", text("1 Main St")},
+          {"phoneNumber", text("+47 1")}}},
+        {"requestUpdateRegistrationInfo",
+         349,
+         [](M& m) {
+             m.requestUpdateRegistrationInfo(47u, text("Oslo"), text("1990-01-02"), 'F',
+                                             text("Ann"), text("Lee"), nullptr);
+         },
+         381,
+         {{"firstName", text("Ann")},
+          {"familyName", text("Lee")},
+          {"countryId", 47u},
+          {"city", text("Oslo")},
+          {"dob", text("1990-01-02")},
+          {"gender", int('F')}}},
+        {"requestChangeEMail",
+         349,
+         [](M& m) { m.requestChangeEMail(text("a@b.c"), nullptr); },
+         41,
+         {{"eMail", text("a@b.c")}}},
+        {"requestAddPlayMoney",
+         349,
+         [](M& m) { m.requestAddPlayMoney(nullptr); },
+         38,
+         {{"moneyType", 80}}},
+        {"requestGetTransactions",
+         349,
+         [moneyTypes](M& m) {
+             m.requestGetTransactions(moneyTypes, text("2026-01-01"), text("2026-02-01"), nullptr);
+         },
+         142,
+         {{"moneyTypes", moneyTypes},
+          {"fromStamp", text("2026-01-01")},
+          {"toStamp", text("2026-02-01")}}},
+        {"requestGetHandsHistory",
+         349,
+         [](M& m) {
+             m.requestGetHandsHistory(7u, 8u, text("2026-01-01"), text("2026-01-31"), nullptr);
+         },
+         138,
+         {{"dateFrom", text("2026-01-01")},
+          {"dateTo", text("2026-01-31")},
+          {"tableId", 8u},
+          {"tournamentId", 7u}}},
+        {"requestGetTableHandsHistory",
+         349,
+         [](M& m) { m.requestGetTableHandsHistory(8u, nullptr); },
+         138,
+         {{"tableId", 8u}}},
+        {"requestHistoryPlayerInTournamentReqest",
+         349,
+         [](M& m) {
+             m.requestHistoryPlayerInTournamentReqest(text("2026-01-01"), text("2026-01-31"),
+                                                      nullptr);
+         },
+         356,
+         {{"dateFrom", text("2026-01-01")}, {"dateTo", text("2026-01-31")}}},
+        {"requestGetGameReport",
+         349,
+         [](M& m) { m.requestGetGameReport(4000000001u, nullptr); },
+         kRequestsGetGameReportType,
+         {{"gameId", 4000000001u}}},
+        // Lookups and the lobby's small requests.
+        {"requestGetPlayersByPartOfNick",
+         349,
+         [](M& m) { m.requestGetPlayersByPartOfNick(text("an"), nullptr); },
+         288,
+         {{"pattern", text("an")}}},
+        {"requestGetPlayerTournaments",
+         349,
+         [](M& m) { m.requestGetPlayerTournaments(99u, nullptr); },
+         246,
+         {{"playerId", 99u}}},
+        {"requestActivateAccountByNick",
+         349,
+         [](M& m) { m.requestActivateAccountByNick(text("ann"), text("code-1"), nullptr); },
+         248,
+         {{"nick", text("ann")}, {"activationCode", text("code-1")}}},
+        {"requestResendActivationCode",
+         349,
+         [](M& m) { m.requestResendActivationCode(text("ann"), kPasswordText, nullptr); },
+         274,
+         {{"nick", text("ann")}, {"password", kPasswordText}}},
+        {"requestDeleteUser",
+         349,
+         [](M& m) {
+             m.account().setPlayerId(31u);
+             m.requestDeleteUser(nullptr);
+         },
+         465,
+         {{"playerId", 31u}}},
+        {"requestChangeNotificationDetails",
+         349,
+         [](M& m) { m.requestChangeNotificationDetails(text(""), true, false, nullptr); },
+         348,
+         {{"notificationLang", text("en")}, {"sendInfoNotifications", true}}},
+        {"requestChangeNotificationDetails",
+         349,
+         [](M& m) { m.requestChangeNotificationDetails(text("de"), false, true, nullptr); },
+         348,
+         {{"notificationLang", text("de")}, {"sendSystemNotifications", true}}},
+        {"requestSetPersonalGroupActivity",
+         349,
+         [](M& m) { m.requestSetPersonalGroupActivity(text("fishing"), nullptr); },
+         452,
+         {{"name", text("fishing")}}},
+        {"requestRequestMoneyTransferToPlayer",
+         349,
+         [](M& m) {
+             m.requestRequestMoneyTransferToPlayer(5000000000LL, text("bob"), 'R', text("thanks"),
+                                                   nullptr);
+         },
+         141,
+         {{"playerNick", text("bob")},
+          {"amount", 5000000000LL},
+          {"moneyType", int('R')},
+          {"notes", text("thanks")}}},
+        // The play-now request lost its game, money type and amount at 187.
+        {"requestClientPlayNowRequest",
+         186,
+         [](M& m) { m.requestClientPlayNowRequest(text("GameType=72;"), true, nullptr); },
+         267,
+         {{"strategy", text("GameType=72;")}, {"withSitdown", true}}},
+        {"requestClientPlayNowRequest",
+         187,
+         [](M& m) { m.requestClientPlayNowRequest(text("GameType=72;"), true, nullptr); },
+         267,
+         {{"strategy", text("GameType=72;")}, {"withSitdown", true}}},
+        {"requestGetPlayerLimits",
+         349,
+         [](M& m) {
+             m.account().setPlayerId(32u);
+             m.requestGetPlayerLimits('R', nullptr);
+         },
+         413,
+         {{"playerId", 32u}, {"moneyType", int('R')}}},
+        // The limits' dates travel from 304.
+        {"requestClientChangePlayerLimits",
+         303,
+         [](M& m) { m.requestClientChangePlayerLimits(3, true, 'R', 250000LL, nullptr); },
+         412,
+         {{"operation", 3}, {"active", true}, {"value", 250000LL}, {"moneyType", int('R')}}},
+        {"requestClientChangePlayerLimits",
+         304,
+         [](M& m) { m.requestClientChangePlayerLimits(3, true, 'R', 250000LL, nullptr); },
+         412,
+         {{"operation", 3}, {"active", true}, {"value", 250000LL}, {"moneyType", int('R')}}},
+        {"requestGetLobbyState", 349, [](M& m) { m.requestGetLobbyState(nullptr); }, 42, {}},
+        {"requestGetCurrencyExchangeRateList",
+         349,
+         [](M& m) { m.requestGetCurrencyExchangeRateList(nullptr); },
+         446,
+         {}},
+        {"requestAppWillBeClosed", 349, [](M& m) { m.requestAppWillBeClosed(nullptr); }, 369, {}},
+        {"requestClientPing",
+         349,
+         [](M& m) { m.requestClientPing(m.lobbyServer(), m.dispatcher()); },
+         kRequestsClientPingType,
+         {}},
+        // Pushes.
+        {"requestSetDeviceGPSCoordinates",
+         349,
+         [](M& m) {
+             m.setDeviceGPSCoordinates(59.91, -10.75);
+             m.requestSetDeviceGPSCoordinates(&m.lobbyServer());
+         },
+         kRequestsGPSType,
+         {{"latitude", 59.91}, {"longitude", -10.75}}},
+        {"requestSetSessionDisplayMoneyType",
+         349,
+         [](M& m) { m.requestSetSessionDisplayMoneyType(&m.lobbyServer()); },
+         kRequestsDisplayMoneyType,
+         {{"displayMoneyType", int('_')}}},
+        {"sendPreparedMessage",
+         349,
+         [](M& m) {
+             auto prepared = CMessageFactory::instance().createInstance(kRequestsGetGameReportType);
+             prepared->setValue<unsigned int>("gameId", 12u);
+             m.sendPreparedMessage(prepared, nullptr);
+         },
+         kRequestsGetGameReportType,
+         {{"gameId", 12u}}},
+        {"sendRawGameMessage",
+         349,
+         [](M& m) {
+             auto prepared = CMessageFactory::instance().createInstance(kRequestsGetGameReportType);
+             prepared->setValue<unsigned int>("gameId", 13u);
+             m.sendRawGameMessage(prepared, nullptr);
+         },
+         kRequestsGetGameReportType,
+         {{"gameId", 13u}}},
+    };
+    return rows;
+}
+
+TEST_F(LobbyRequestsTest, EveryRequestPutsExactlyItsPacketOnTheWireAroundItsVersionGates)
+{
+    connect();
+    std::uint32_t announced = 0;
+    for (const CPacketCase& row : packetCases()) {
+        SCOPED_TRACE(packetCaseName(row));
+        if (row.version != announced) {
+            announceVersion(row.version);
+            announced = row.version;
+        }
+        // Each row starts from a quiet session: nothing pending, no login in progress.
+        client.model.dispatcher().clear();
+        client.model.lobbyServer().setLoginPending(false);
+        client.model.lobbyServer().setAuthorized(false);
+        client.model.setLastSessionAuth(CStringUtf8());
+        lobby.clearReceived();
+        row.call(client.model);
+        expectPacket(row, drainWire());
+        EXPECT_TRUE(lobby.errors().empty());
+    }
+}
+
+// --- Guards and variants
+
+struct CSilentCase
+{
+    const char* name;
+    std::function<void(CClientDataModel&)> prepare;
+    std::function<void(CClientDataModel&)> call;
+};
+
+TEST_F(LobbyRequestsTest, AGuardThatHoldsSendsNothingAndPostsNothing)
+{
+    const std::vector<CSilentCase> cases = {
+        {"the device position before it is known", [](CClientDataModel&) {},
+         [](CClientDataModel& m) { m.requestSetDeviceGPSCoordinates(&m.lobbyServer()); }},
+        {"a push without a server",
+         [](CClientDataModel& m) { m.setDeviceGPSCoordinates(1.0, 2.0); },
+         [](CClientDataModel& m) {
+             m.requestSetDeviceGPSCoordinates(nullptr);
+             m.requestSetSessionDisplayMoneyType(nullptr);
+         }},
+        {"a logout while not logged in", [](CClientDataModel&) {},
+         [](CClientDataModel& m) { m.requestLogout(&m); }},
+        {"a login while one is in progress",
+         [](CClientDataModel& m) { m.lobbyServer().setLoginPending(true); },
+         [](CClientDataModel& m) {
+             m.requestLogin(text("second"), text("pw"), text(""), '_', false, &m);
+         }},
+    };
+    connect();
+    announceVersion(349);
+    for (const CSilentCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        client.model.dispatcher().clear();
+        client.model.lobbyServer().setLoginPending(false);
+        row.prepare(client.model);
+        client.pass();
+        client.posted.clear();
+        row.call(client.model);
+        client.pass();
+        EXPECT_TRUE(client.posted.empty());
+        EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
+        EXPECT_TRUE(wireTypes().empty());
+    }
+}
+
+TEST_F(LobbyRequestsTest, ALogoutClearsTheCredentialsWhetherOrNotTheServerIsTold)
+{
+    client.model.sessionState().setLogin(text("ann"));
+    client.model.sessionState().setPassword(text("pw"));
+    client.model.requestLogout(nullptr);
+    EXPECT_EQ(client.model.sessionState().getLogin(), CStringUtf8());
+    EXPECT_EQ(client.model.sessionState().getPassword(), CStringUtf8());
+    EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
+}
+
+TEST_F(LobbyRequestsTest, RegisteredRequestsAnnounceTheirOwnerAndTheUnregisteredVariantsNothing)
+{
+    connect();
+    announceVersion(349);
+    client.model.setDeviceGPSCoordinates(1.5, 2.5);
+    const int owner = 0;
+
+    client.model.requestSetDeviceGPSCoordinates(&client.model.lobbyServer());
+    client.model.requestSetSessionDisplayMoneyType(&client.model.lobbyServer());
+    client.model.sendDeviceGPSCoordinates();
+    client.model.sendSessionDisplayMoneyType();
+    EXPECT_EQ(wireTypes(), (std::vector<int>{kRequestsGPSType, kRequestsDisplayMoneyType,
+                                             kRequestsGPSType, kRequestsDisplayMoneyType}));
+    EXPECT_EQ(client.count(cdm::ntBeginRequest), 0);
+    EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
+
+    client.model.requestGetGameReport(5u, &owner);
+    client.pass();
+    ASSERT_EQ(client.count(cdm::ntBeginRequest), 1);
+    const auto begun = std::find_if(client.posted.begin(), client.posted.end(),
+                                    [](const auto& n) { return n->type == cdm::ntBeginRequest; });
+    EXPECT_EQ((*begun)->owner, &owner);
+    EXPECT_EQ((*begun)->getIntParam(), kRequestsGetGameReportType);
+}
+
+TEST_F(LobbyRequestsTest, PushesToADisconnectedServerAreDroppedWhileRequestsWaitForIt)
+{
+    client.model.setDeviceGPSCoordinates(1.5, 2.5);
+    client.model.requestSetDeviceGPSCoordinates(&client.model.lobbyServer());
+    client.model.requestSetSessionDisplayMoneyType(&client.model.lobbyServer());
+    client.model.requestGetBalance(nullptr);
+    connect();
+    announceVersion(349);
+    client.model.lobbyServer().flushPendingMessages();
+    EXPECT_EQ(wireTypes(), std::vector<int>{kRequestsGetBalanceType});
+}
+
+// A login asked for before the connection waits with the other held requests; when the
+// handshake flushes them it goes out alone and opens the login, so nothing else (a second
+// login of the configuration handler among them) goes out before its result.
+TEST_F(LobbyRequestsTest, ALoginHeldUntilTheHandshakeGoesOutAloneAndHoldsTheRestUntilItsResult)
+{
+    const int owner = 0;
+    client.model.setLobbyServer(CServerAddress(text("127.0.0.1"), lobby.port()));
+    client.model.requestLogin(text("ann"), text("first-pw"), text(""), '_', true, &owner);
+    client.pass();
+    EXPECT_EQ(client.count(cdm::ntBeginRequest), 1);
+    EXPECT_EQ(client.model.sessionState().getLogin(), text("ann"));
+    EXPECT_EQ(client.model.sessionState().getRememberLogin(), 1);
+
+    // Still in progress while it waits: a second one is refused.
+    client.model.requestLogin(text("bob"), text("second-pw"), text(""), '_', false, &owner);
+    client.model.requestGetBalance(nullptr);
+    client.pass();
+    EXPECT_EQ(client.count(cdm::ntBeginRequest), 2);
+    EXPECT_EQ(client.model.sessionState().getLogin(), text("ann"));
+
+    ASSERT_TRUE(client.passUntil([this] { return client.model.lobbyServer().isConnected(); }));
+    ASSERT_TRUE(lobby.waitForSessions(1, 5s));
+    announceVersion(349);
+    client.model.lobbyServer().flushPendingMessages();
+    const auto wire = drainWire();
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(wire.front()->type().id(), kRequestsLoginType);
+    EXPECT_EQ(wire.front()->value<CStringUtf8>("password"), text("first-pw"));
+    EXPECT_TRUE(client.model.lobbyServer().isLoginPending());
+
+    // Another flush, or another login, while the result is awaited: nothing.
+    client.model.lobbyServer().flushPendingMessages();
+    client.model.requestLogin(text("bob"), text("second-pw"), text(""), '_', false, &owner);
+    EXPECT_TRUE(wireTypes().empty());
+
+    // The login's result ends the login and sends what waited.
+    client.model.lobbyServer().setLoginPending(false);
+    client.model.lobbyServer().flushPendingMessages();
+    EXPECT_EQ(wireTypes(), std::vector<int>{kRequestsGetBalanceType});
+}
+
+TEST_F(LobbyRequestsTest, ALoginOnAReadyConnectionOpensTheLoginAndSendsTheDevicePosition)
+{
+    connect();
+    announceVersion(349);
+    client.model.setDeviceGPSCoordinates(1.5, 2.5);
+    client.model.requestLogin(text("ann"), text("pw"), text(""), '_', false, nullptr);
+    EXPECT_TRUE(client.model.lobbyServer().isLoginPending());
+    EXPECT_EQ(wireTypes(), (std::vector<int>{kRequestsLoginType, kRequestsGPSType}));
+}
+
+// --- Failure logging
+
+TEST_F(LobbyRequestsTest, TheLoggingVariantWritesOneWarningAndReturns)
+{
+    using orv::base::logcapture::CConfigLogCapture;
+    CConfigLogCapture log;
+    connect();
+    announceVersion(349);
+
+    auto raw = CMessageFactory::instance().createInstance(kRequestsGetGameReportType);
+    client.model.sendRawGameMessage(raw, nullptr);
+    client.model.sendRawGameMessage(raw, nullptr);
+    EXPECT_EQ(wireTypes(), std::vector<int>{kRequestsGetGameReportType});
+    const std::string refusal = "Request already registered with id=" + std::to_string(raw->id());
+    EXPECT_EQ(
+        CConfigLogCapture::recordsOf("ClientDM.Requests"),
+        std::vector<orv::base::logcapture::CapturedLogRecord>{CConfigLogCapture::record(
+            "WARN", "ClientDM.Requests", "CClientDataModel::sendRawGameMessage(): " + refusal)});
+
+    struct CLoggedCase
+    {
+        CStringUtf8 firstArgument;
+        const char* shown;
+    };
+    for (const CLoggedCase& row :
+         {CLoggedCase{cdm::requestArgumentText(std::int32_t{-5}), "-5"},
+          CLoggedCase{cdm::requestArgumentText(4000000000u), "4000000000"}}) {
+        CConfigLogCapture::clear();
+        client.model.dispatcher().clear();
+        const bool ran = cdm::runLoggingFailures("requestSelectTable", row.firstArgument, [&] {
+            cdm::sendRequest(client.model, kRequestsGetGameReportType, {{"noSuchField", 1u}},
+                             nullptr);
+        });
+        EXPECT_FALSE(ran);
+        EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
+        const auto records = CConfigLogCapture::recordsOf("ClientDM.Requests");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records.front().level, "WARN");
+        EXPECT_EQ(records.front().message,
+                  std::string("CClientDataModel::requestSelectTable( ") + row.shown +
+                      " ): ERROR: unknown field: GetGameReport.noSuchField");
+    }
+    EXPECT_TRUE(wireTypes().empty());
+}
+
+TEST_F(LobbyRequestsTest, SecretsOfTheLoginAndAccountRequestsNeverReachTheLog)
+{
+    using orv::base::logcapture::CConfigLogCapture;
+    CConfigLogCapture log;
+    connect();
+    announceVersion(349);
+    const char* secrets[] = {"pw-secret-1", "tfa-secret-2", "auth-secret-3", "pw-secret-4",
+                             "code-secret-5"};
+    client.model.setLastSessionAuth(text(secrets[2]));
+    client.model.requestLogin(text("ann"), text(secrets[0]), text(secrets[1]), 'G', true, nullptr);
+    client.model.lobbyServer().setLoginPending(false);
+    client.model.requestChangePassword(text(secrets[0]), text(secrets[3]), nullptr);
+    client.model.requestActivateAccountByNick(text("ann"), text(secrets[4]), nullptr);
+    client.model.requestResendActivationCode(text("ann"), text(secrets[3]), nullptr);
+    EXPECT_EQ(wireTypes().size(), 4u);
+    // The messages' texts are logged as they go out: with every field but the secrets.
+    const auto records = CConfigLogCapture::records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& record) {
+        return record.message.find("SENT to") != std::string::npos &&
+               record.message.find("login=ann") != std::string::npos;
+    }));
+    for (const auto& record : records) {
+        for (const char* secret : secrets) {
+            EXPECT_EQ(record.line.find(secret), std::string::npos) << record.line;
+        }
+    }
+}
+
+} // namespace
+} // namespace Poker::testlobby
