@@ -23,11 +23,16 @@
 #include "base/string_utf8.h"
 #include "base/system/mutex.h"
 #include "base/system/thread.h"
+#include "config/mini_config.h"
 #include "datamodel/notification_queue.h"
 #include "datamodel/server_address.h"
 #include "datamodel/server_host.h"
 #include "datamodel/server_list.h"
+#include "datamodel/stores/account_data.h"
 #include "datamodel/stores/account_store.h"
+#include "datamodel/stores/countries_store.h"
+#include "datamodel/stores/currencies_store.h"
+#include "datamodel/stores/player_entry_tables.h"
 #include "datamodel/stores/session_state.h"
 #include "protocol/records/reference_data.h"
 
@@ -121,6 +126,10 @@ public:
                       const orv::base::CStringUtf8& tfaAuth, std::int32_t tfaType, bool remember,
                       const void* owner);
     void requestLogout(const void* owner);
+    // "Register": the account the registration window filled, the password and the player who
+    // referred the new one.
+    void requestRegister(const CAccountData& account, const orv::base::CStringUtf8& password,
+                         std::uint32_t referrerPlayerId, const void* owner);
     // What the handshake and login send of the session: the lobby server's protocol version
     // (0 until its "ServerVersion"), the previous session's authentication text, the display
     // money type ('_' none) and the text bundle's language code.
@@ -166,6 +175,11 @@ public:
     void requestGetGameReport(std::uint32_t gameId, const void* owner);
     // Player lookups, activation, limits and the lobby's small requests
     // (lookup_requests.cpp).
+    // The tables a player sits at: returns the request id, under which the answer fills the
+    // entry-tables store's element (added before the request goes out).
+    std::uint32_t requestGetPlayerTablesByNick(const orv::base::CStringUtf8& nick,
+                                               const void* owner);
+    std::uint32_t requestGetPlayerTablesByPlayerId(std::uint32_t playerId, const void* owner);
     void requestGetPlayersByPartOfNick(const orv::base::CStringUtf8& pattern, const void* owner);
     void requestGetPlayerTournaments(std::uint32_t playerId, const void* owner);
     void requestActivateAccountByNick(const orv::base::CStringUtf8& nick,
@@ -211,6 +225,11 @@ private:
     std::atomic<std::int32_t> m_preferredMoneyType{'_'};
     orv::base::CStringUtf8 m_lastSessionAuth;
     orv::base::CStringUtf8 m_languageCode;
+    // The stores whose versions and entries the requests read and write; the handlers of
+    // their answers fill them.
+    CCurrenciesStore m_currencies;
+    CCountriesStore m_countries;
+    CPlayerEntryTables m_entryTables;
 
 public:
     CServerCB& lobbyServer() { return *m_lobbyServer; }
@@ -219,6 +238,10 @@ public:
     CServerInfoList& servers() { return m_servers; }
     CSessionState& sessionState() { return m_sessionState; }
     CAccountStore& account() { return m_account; }
+    CMiniConfig& miniConfig() { return m_miniConfig; }
+    CCurrenciesStore& currencies() { return m_currencies; }
+    CCountriesStore& countries() { return m_countries; }
+    CPlayerEntryTables& entryTables() { return m_entryTables; }
 
     // Player levels, quick-chat texts, rematch offers, the device position and the login
     // token. Any thread.
@@ -273,6 +296,7 @@ private:
     mutable orv::base::system::CMutex m_modelMutex;
     const CConnectionSettings m_connectionSettings;
     CNotificationQueue m_notifications;
+    CMiniConfig m_miniConfig;
     CServerInfoList m_servers;
     std::shared_ptr<CDispatcher> m_dispatcher;
     std::unique_ptr<CServerCB> m_lobbyServer;

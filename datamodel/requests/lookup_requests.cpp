@@ -17,6 +17,8 @@ using orv::base::CStringUtf8;
 
 constexpr int kGetLobbyStateType = 42;
 constexpr int kRequestMoneyTransferToPlayerType = 141;
+constexpr int kGetPlayerTablesByNickType = 157;
+constexpr int kGetPlayerTablesByPlayerIdType = 170;
 constexpr int kGetPlayerTournamentsType = 246;
 constexpr int kActivateAccountByNickType = 248;
 constexpr int kClientPlayNowRequestType = 267;
@@ -34,6 +36,27 @@ constexpr int kDeleteUserType = 465;
 const char* const kDefaultNotificationLanguage = "en";
 
 } // namespace
+
+std::uint32_t CClientDataModel::requestGetPlayerTablesByNick(const CStringUtf8& nick,
+                                                             const void* owner)
+{
+    const std::shared_ptr<CMessage> message =
+        buildRequest(kGetPlayerTablesByNickType, {{"nick", nick}, {"synchronous", false}});
+    // The element comes first, so that the answer always finds it.
+    m_entryTables.addRequest(message->id());
+    registerAndSend(*this, message, owner);
+    return message->id();
+}
+
+std::uint32_t CClientDataModel::requestGetPlayerTablesByPlayerId(std::uint32_t playerId,
+                                                                 const void* owner)
+{
+    const std::shared_ptr<CMessage> message = buildRequest(
+        kGetPlayerTablesByPlayerIdType, {{"playerId", playerId}, {"synchronous", false}});
+    m_entryTables.addRequest(message->id());
+    registerAndSend(*this, message, owner);
+    return message->id();
+}
 
 void CClientDataModel::requestGetPlayersByPartOfNick(const CStringUtf8& pattern, const void* owner)
 {

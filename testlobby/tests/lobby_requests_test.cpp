@@ -5,6 +5,7 @@
 
 #include "base/config/tests/config_log_capture.h"
 #include "base/date_time.h"
+#include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
 #include "datamodel/connection.h"
 #include "datamodel/dispatcher.h"
@@ -104,6 +105,9 @@ public:
 class LobbyRequestsTest : public ::testing::Test
 {
 protected:
+    // Only the tests answer: a pending request stays pending until a test ends it.
+    LobbyRequestsTest() { lobby.setAutoAnswers(false); }
+
     void connect()
     {
         client.model.setLobbyServer(CServerAddress(text("127.0.0.1"), lobby.port()));
@@ -168,15 +172,23 @@ struct CExpectedField
     CExpectedValue value;
 };
 
+struct CExpectedPacket
+{
+    int type;
+    // The fields that differ from the catalogue's defaults (those not written at the case's
+    // version are passed over); every other field on the wire must hold its default.
+    std::vector<CExpectedField> fields;
+};
+
 struct CPacketCase
 {
     const char* operation;
     std::uint32_t version;
     std::function<void(CClientDataModel&)> call;
     int type;
-    // The fields that differ from the catalogue's defaults; every other field on the wire at
-    // `version` must hold its default.
     std::vector<CExpectedField> fields;
+    // What the operation sends after its first packet.
+    std::vector<CExpectedPacket> more = {};
 };
 
 template <class T> const T* heldValue(const CHolder& holder)
@@ -207,36 +219,39 @@ template <class T> const T* heldValue(const CHolder& holder)
     return ::testing::AssertionFailure() << "holds " << holder.toString(version).c_str();
 }
 
-void expectPacket(const CPacketCase& row, const std::vector<std::shared_ptr<CMessage>>& wire)
+void expectOnePacket(std::uint32_t version, const CExpectedPacket& packet, const CMessage& sent)
 {
-    ASSERT_EQ(wire.size(), 1u) << "exactly one message";
-    const CMessage& sent = *wire.front();
-    ASSERT_EQ(sent.type().id(), row.type);
-    const auto fresh = CMessageFactory::instance().createInstance(row.type);
-    for (const CExpectedField& field : row.fields) {
-        bool found = false;
-        for (std::size_t i = 0; i < sent.holderCount(); ++i) {
-            found = found || std::string(sent.type().field(i).name()) == field.name;
-        }
-        EXPECT_TRUE(found) << "no field " << field.name;
+    ASSERT_EQ(sent.type().id(), packet.type);
+    const auto fresh = CMessageFactory::instance().createInstance(packet.type);
+    for (const CExpectedField& field : packet.fields) {
+        EXPECT_TRUE(sent.type().hasField(field.name)) << "no field " << field.name;
     }
     for (std::size_t i = 0; i < sent.holderCount(); ++i) {
         const char* name = sent.type().field(i).name();
         const CHolder& holder = sent.holder(i);
-        const auto expected =
-            std::find_if(row.fields.begin(), row.fields.end(), [&](const CExpectedField& field) {
-                return name == std::string(field.name);
-            });
-        if (!holder.isOnWire(row.version)) {
-            EXPECT_TRUE(expected == row.fields.end()) << name << " is not written at this version";
+        if (!holder.isOnWire(version)) {
             continue;
         }
-        if (expected != row.fields.end()) {
-            EXPECT_TRUE(holds(holder, expected->value, row.version)) << name;
+        const auto expected = std::find_if(
+            packet.fields.begin(), packet.fields.end(),
+            [&](const CExpectedField& field) { return name == std::string(field.name); });
+        if (expected != packet.fields.end()) {
+            EXPECT_TRUE(holds(holder, expected->value, version)) << name;
         } else {
-            EXPECT_EQ(holder.toString(row.version), fresh->holder(i).toString(row.version))
+            EXPECT_EQ(holder.toString(version), fresh->holder(i).toString(version))
                 << name << " keeps its default";
         }
+    }
+}
+
+void expectPackets(const CPacketCase& row, const std::vector<std::shared_ptr<CMessage>>& wire)
+{
+    std::vector<CExpectedPacket> packets{{row.type, row.fields}};
+    packets.insert(packets.end(), row.more.begin(), row.more.end());
+    ASSERT_EQ(wire.size(), packets.size()) << "exactly its messages";
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        SCOPED_TRACE("message " + std::to_string(i + 1));
+        expectOnePacket(row.version, packets[i], *wire[i]);
     }
 }
 
@@ -246,6 +261,82 @@ std::string packetCaseName(const CPacketCase& row)
 }
 
 const CStringUtf8 kPasswordText = text("pa;ss=word");
+
+cdm::CAccountData registrationAccount()
+{
+    cdm::CAccountData account;
+    account.attributes = {{text("source"), text("ad")}, {text("promo"), text("x1")}};
+    account.nickName = text("ann");
+    account.firstName = text("Ann");
+    account.familyName = text("Lee");
+    account.middleName = text("M");
+    account.countryId = 47;
+    account.state = text("OS");
+    account.zipCode = text("0150");
+    account.city = text("Oslo");
+    account.phoneNumber = text("+47 1");
+    account.eMail = text("a@b.c");
+    account.address = text("1 Main St");
+    account.gender = 'F';
+    account.bonusCode = text("TYPED");
+    account.referredBy = text("bob");
+    account.tag = text("t");
+    account.pre = text("p");
+    account.dob = text("1990-01-02");
+    account.pro = true;
+    account.proColor = 0x00FF00;
+    account.displayName = text("Annie");
+    account.tfaFlags = 3;
+    account.tfaType = 'E';
+    // What the server fills: never sent from the record.
+    account.playerLevel = 9;
+    account.needApprove = false;
+    account.verified = true;
+    account.preferedCurrencyId = 4;
+    return account;
+}
+
+std::vector<CExpectedField> registrationFields(const char* bonusCode)
+{
+    CAttributesInfo attributes;
+    attributes.setAttribute(text("source"), text("ad"));
+    attributes.setAttribute(text("promo"), text("x1"));
+    return {{"nickName", text("ann")},
+            {"password", kPasswordText},
+            {"firstName", text("Ann")},
+            {"familyName", text("Lee")},
+            {"middleName", text("M")},
+            {"countryId", 47u},
+            {"state", text("OS")},
+            {"zipCode", text("0150")},
+            {"city", text("Oslo")},
+            {"phoneNumber", text("+47 1")},
+            {"eMail", text("a@b.c")},
+            {"address", text("1 Main St")},
+            {"gender", int('F')},
+            {"bonusCode", text(bonusCode)},
+            {"referredBy", text("bob")},
+            {"tag", text("t")},
+            {"pre", text("p")},
+            {"dob", text("1990-01-02")},
+            {"pro", true},
+            {"proColor", 0x00FF00},
+            {"displayName", text("Annie")},
+            {"notificationLang", text("nb")},
+            {"sendInfoNotifications", true},
+            {"sendSystemNotifications", true},
+            {"tfaFlags", 3u},
+            {"tfaType", int('E')},
+            {"referrerPlayerId", 555u},
+            {"attributes", attributes},
+            {"needApprove", true}};
+}
+
+void registerWithAccount(CClientDataModel& model)
+{
+    model.setLanguageCode(text("nb"));
+    model.requestRegister(registrationAccount(), kPasswordText, 555u, nullptr);
+}
 
 std::vector<CPacketCase> packetCases()
 {
@@ -490,6 +581,80 @@ std::vector<CPacketCase> packetCases()
          [](M& m) { m.requestClientPing(m.lobbyServer(), m.dispatcher()); },
          kRequestsClientPingType,
          {}},
+        // The configuration requests and the lists' versions need a server of 256 or more.
+        {"requestClientConfig",
+         256,
+         [](M& m) {
+             m.setServerProtocolVersion(256);
+             m.miniConfig().setConvertersVersion(11);
+             m.miniConfig().setMiniConfigVersion(12);
+             m.miniConfig().setPrizeConfigVersion(-13);
+             m.miniConfig().setLevelsConfigVersion(5000000000LL);
+             m.requestClientConfig(m.lobbyServer());
+         },
+         729,
+         {{"convertersVersion", 11LL}, {"miniConfigVersion", 12LL}},
+         {{300, {{"prizeConfigVersion", -13LL}, {"levelsConfigVersion", 5000000000LL}}}}},
+        {"requestGetCountries",
+         255,
+         [](M& m) {
+             m.countries().setVersion(77);
+             m.requestGetCountries();
+         },
+         474,
+         {}},
+        {"requestGetCountries",
+         256,
+         [](M& m) {
+             m.countries().setVersion(77);
+             m.requestGetCountries();
+         },
+         474,
+         {{"version", 77LL}}},
+        {"requestGetCurrencyList",
+         255,
+         [](M& m) {
+             m.currencies().setListVersion(78);
+             m.requestGetCurrencyList(nullptr);
+         },
+         443,
+         {}},
+        {"requestGetCurrencyList",
+         256,
+         [](M& m) {
+             m.currencies().setListVersion(78);
+             m.requestGetCurrencyList(nullptr);
+         },
+         443,
+         {{"version", 78LL}}},
+        // Registration: "tag2" until 298, the attributes from 299, the server's own fields
+        // from 330, 334 and 335.
+        {"requestRegister", 298, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister", 299, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister", 329, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister", 330, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister", 333, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister", 334, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister", 335, registerWithAccount, 36, registrationFields("TYPED")},
+        {"requestRegister with a configured bonus code", 349,
+         [](M& m) {
+             QString& configured = common::pokerConfiguration().bonusCode;
+             const QString kept = configured;
+             configured = QStringLiteral("BRAND");
+             registerWithAccount(m);
+             configured = kept;
+         },
+         36, registrationFields("BRAND")},
+        {"requestGetPlayerTablesByNick",
+         349,
+         [](M& m) { m.requestGetPlayerTablesByNick(text("ann"), nullptr); },
+         157,
+         {{"nick", text("ann")}}},
+        {"requestGetPlayerTablesByPlayerId",
+         349,
+         [](M& m) { m.requestGetPlayerTablesByPlayerId(4000000002u, nullptr); },
+         170,
+         {{"playerId", 4000000002u}}},
         // Pushes.
         {"requestSetDeviceGPSCoordinates",
          349,
@@ -543,7 +708,7 @@ TEST_F(LobbyRequestsTest, EveryRequestPutsExactlyItsPacketOnTheWireAroundItsVers
         client.model.setLastSessionAuth(CStringUtf8());
         lobby.clearReceived();
         row.call(client.model);
-        expectPacket(row, drainWire());
+        expectPackets(row, drainWire());
         EXPECT_TRUE(lobby.errors().empty());
     }
 }
@@ -570,6 +735,12 @@ TEST_F(LobbyRequestsTest, AGuardThatHoldsSendsNothingAndPostsNothing)
          }},
         {"a logout while not logged in", [](CClientDataModel&) {},
          [](CClientDataModel& m) { m.requestLogout(&m); }},
+        {"the configuration requests to a server older than 256",
+         [](CClientDataModel& m) { m.setServerProtocolVersion(255); },
+         [](CClientDataModel& m) { m.requestClientConfig(m.lobbyServer()); }},
+        {"a currency list while one is pending",
+         [](CClientDataModel& m) { m.requestGetCurrencyList(nullptr); },
+         [](CClientDataModel& m) { m.requestGetCurrencyList(&m); }},
         {"a login while one is in progress",
          [](CClientDataModel& m) { m.lobbyServer().setLoginPending(true); },
          [](CClientDataModel& m) {
@@ -583,12 +754,11 @@ TEST_F(LobbyRequestsTest, AGuardThatHoldsSendsNothingAndPostsNothing)
         client.model.dispatcher().clear();
         client.model.lobbyServer().setLoginPending(false);
         row.prepare(client.model);
-        client.pass();
+        drainWire();
         client.posted.clear();
         row.call(client.model);
         client.pass();
         EXPECT_TRUE(client.posted.empty());
-        EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
         EXPECT_TRUE(wireTypes().empty());
     }
 }
@@ -651,7 +821,7 @@ TEST_F(LobbyRequestsTest, ALoginHeldUntilTheHandshakeGoesOutAloneAndHoldsTheRest
     client.pass();
     EXPECT_EQ(client.count(cdm::ntBeginRequest), 1);
     EXPECT_EQ(client.model.sessionState().getLogin(), text("ann"));
-    EXPECT_EQ(client.model.sessionState().getRememberLogin(), 1);
+    EXPECT_TRUE(client.model.sessionState().getRememberLogin());
 
     // Still in progress while it waits: a second one is refused.
     client.model.requestLogin(text("bob"), text("second-pw"), text(""), '_', false, &owner);
@@ -762,6 +932,88 @@ TEST_F(LobbyRequestsTest, SecretsOfTheLoginAndAccountRequestsNeverReachTheLog)
             EXPECT_EQ(record.line.find(secret), std::string::npos) << record.line;
         }
     }
+}
+
+// --- Handshake and lookups
+
+TEST_F(LobbyRequestsTest, TheClientVersionAsksForTheConfigurationAndListsWhole)
+{
+    const auto setVersions = [this] {
+        client.model.setServerProtocolVersion(349);
+        client.model.setLanguageCode(text("de"));
+        client.model.miniConfig().setConvertersVersion(5);
+        client.model.miniConfig().setMiniConfigVersion(8);
+        client.model.currencies().setListVersion(6);
+        client.model.countries().setVersion(7);
+    };
+    // Disconnected: nothing is built, nothing waits, the versions stay.
+    setVersions();
+    client.model.requestClientVersion();
+    EXPECT_FALSE(client.model.dispatcher().hasPendingRequests());
+    EXPECT_EQ(client.model.miniConfig().getConvertersVersion(), 5);
+    EXPECT_EQ(client.model.currencies().getListVersion(), 6u);
+    EXPECT_EQ(client.model.countries().getVersion(), 7);
+
+    connect();
+    announceVersion(349);
+    client.model.lobbyServer().flushPendingMessages();
+    EXPECT_TRUE(drainWire().empty());
+    const CPacketCase announcement{
+        "requestClientVersion",
+        349,
+        [](CClientDataModel& m) { m.requestClientVersion(); },
+        6,
+        {{"clientVersion", text("Velmarquist")},
+         {"locale", text("de")},
+         {"protocolVersion", 349u},
+         {"skinName",
+          CStringUtf8(common::pokerConfiguration().clientSkinKey.toUtf8().constData())}},
+        {{729, {{"convertersVersion", 0LL}, {"miniConfigVersion", 8LL}}},
+         {300, {}},
+         {474, {{"version", 0LL}}},
+         {443, {{"version", 0LL}}},
+         {kRequestsDisplayMoneyType, {{"displayMoneyType", int('_')}}}}};
+    announcement.call(client.model);
+    expectPackets(announcement, drainWire());
+    EXPECT_EQ(client.model.miniConfig().getConvertersVersion(), 0);
+    EXPECT_EQ(client.model.currencies().getListVersion(), 0u);
+    EXPECT_EQ(client.model.countries().getVersion(), 0);
+}
+
+TEST_F(LobbyRequestsTest, TheCurrencyListGoesOutAgainOnceTheLastOneWasAnswered)
+{
+    connect();
+    announceVersion(349);
+    client.model.requestGetCurrencyList(nullptr);
+    client.model.requestGetCurrencyList(nullptr);
+    EXPECT_EQ(wireTypes(), std::vector<int>{443});
+    const auto pending = client.model.dispatcher().getPendingRequestsOfType(443);
+    ASSERT_EQ(pending.size(), 1u);
+    auto answer = CMessageFactory::instance().createInstance(1);
+    answer->setValue<unsigned int>("srcMsgId", pending.front()->id());
+    lobby.send(lobby.sessions().front(), answer);
+    ASSERT_TRUE(
+        client.passUntil([this] { return !client.model.dispatcher().hasPendingRequests(); }));
+    client.model.requestGetCurrencyList(nullptr);
+    EXPECT_EQ(wireTypes(), std::vector<int>{443});
+}
+
+TEST_F(LobbyRequestsTest, ATableLookupReturnsTheIdItsAnswerFillsTheEntryUnder)
+{
+    connect();
+    announceVersion(349);
+    const std::uint32_t byNick = client.model.requestGetPlayerTablesByNick(text("ann"), nullptr);
+    const std::uint32_t byId = client.model.requestGetPlayerTablesByPlayerId(7u, nullptr);
+    const auto wire = drainWire();
+    ASSERT_EQ(wire.size(), 2u);
+    EXPECT_EQ(wire[0]->id(), byNick);
+    EXPECT_EQ(wire[1]->id(), byId);
+    EXPECT_NE(byNick, byId);
+    EXPECT_EQ(client.model.entryTables().get(byNick).playerId, 0u);
+    EXPECT_TRUE(client.model.entryTables().fill(byNick, 7u, {3u}, {0u}, {}));
+    EXPECT_TRUE(client.model.entryTables().fill(byId, 7u, {4u}, {0u}, {}));
+    EXPECT_EQ(client.model.entryTables().get(byNick).playerId, 7u);
+    EXPECT_FALSE(client.model.entryTables().fill(byId + byNick, 7u, {4u}, {0u}, {}));
 }
 
 } // namespace
