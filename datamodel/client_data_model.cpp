@@ -58,7 +58,9 @@ CClientDataModel::CClientDataModel(const CConnectionSettings& settings, CDataMod
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     m_dispatcher = std::make_shared<CDispatcher>(*this);
     m_lobbyServer = std::make_unique<CServerCB>(*this, CStringUtf8(kLobbyTag));
-    registerHandlers();
+    if (options.messageHandlers) {
+        registerHandlers();
+    }
     m_pingIntervalSecs.store(drawPingInterval(m_pingIntervalSecs.load()));
     if (options.startWorker) {
         m_workerThread.start();
@@ -67,7 +69,7 @@ CClientDataModel::CClientDataModel(const CConnectionSettings& settings, CDataMod
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CConnectionSettings& settings,
                                    CDataModelOptions options)
-    : CClientDataModel(settings, CDataModelOptions{false})
+    : CClientDataModel(settings, CDataModelOptions{false, options.messageHandlers})
 {
     setLobbyServer(lobby);
     if (options.startWorker) {
@@ -84,8 +86,52 @@ CClientDataModel::~CClientDataModel()
 
 void CClientDataModel::registerHandlers()
 {
-    // The handlers of the server's messages register here, one table row per message type,
-    // as the stores they fill come into being.
+    using MessageHandler = void (CClientDataModel::*)(CServerCB&, const MessagePtr&);
+    using ResponseHandler =
+        void (CClientDataModel::*)(CServerCB&, const MessagePtr&, const MessagePtr&, const void*);
+    struct CMessageHandlerRow
+    {
+        int type;
+        MessageHandler handler;
+    };
+    struct CResponseHandlerRow
+    {
+        int requestType;
+        ResponseHandler handler;
+    };
+    // One row per message type the data model reacts to, in the order of the protocol's
+    // handshake first.
+    static const CMessageHandlerRow kMessageHandlers[] = {
+        {3, &CClientDataModel::onConnectionOpened},  // "ConnectionOpened"
+        {2, &CClientDataModel::onConnectionClosed},  // "ConnectionClosed"
+        {32, &CClientDataModel::onNotifyFromServer}, // "NotifyFromServer"
+        {58, &CClientDataModel::onAuthState},        // "AuthState"
+        {1, &CClientDataModel::onResult},            // "Result"
+        {51, &CClientDataModel::onUserDetails},      // "UserDetails"
+        {7, &CClientDataModel::onConfigureClient},   // "ConfigureClient"
+        {52, &CClientDataModel::onLobbyState},       // "LobbyState"
+        {154, &CClientDataModel::onRulesConfig},     // "RulesConfig"
+        {669, &CClientDataModel::onServerVersion},   // "ServerVersion"
+    };
+    static const CResponseHandlerRow kResponseHandlers[] = {
+        // "GetPlayerBalanceWithTableStacks"
+        {282, &CClientDataModel::onGetPlayerBalanceWithTableStacksResponse},
+        {39, &CClientDataModel::onChangePasswordResponse}, // "ChangePassword"
+    };
+    for (const CMessageHandlerRow& row : kMessageHandlers) {
+        m_dispatcher->registerMessageHandler(
+            row.type, [this, handler = row.handler](CServerCB& server, const MessagePtr& message) {
+                (this->*handler)(server, message);
+            });
+    }
+    for (const CResponseHandlerRow& row : kResponseHandlers) {
+        m_dispatcher->registerResponseHandler(
+            row.requestType,
+            [this, handler = row.handler](CServerCB& server, const MessagePtr& request,
+                                          const MessagePtr& response, const void* owner) {
+                (this->*handler)(server, request, response, owner);
+            });
+    }
 }
 
 std::int32_t CClientDataModel::drawPingInterval(std::int32_t seconds)
@@ -212,9 +258,15 @@ std::int32_t CClientDataModel::serverIdForAddress(const CServerAddress& address)
     return static_cast<std::int32_t>(m_servers.findByAddress(address).info.id);
 }
 
-void CClientDataModel::onMessageSent(const CMessage&) {}
+void CClientDataModel::onMessageSent(const CMessage& message)
+{
+    m_connectionIndicator.onRequestSent(message);
+}
 
-void CClientDataModel::onMessageReceived(const CMessage&) {}
+void CClientDataModel::onMessageReceived(const CMessage& message)
+{
+    m_connectionIndicator.onMessageReceived(message);
+}
 
 CStringUtf8 CClientDataModel::requestTimeoutText() const
 {

@@ -30,10 +30,14 @@
 #include "datamodel/server_list.h"
 #include "datamodel/stores/account_data.h"
 #include "datamodel/stores/account_store.h"
+#include "datamodel/stores/chat_store.h"
+#include "datamodel/stores/connection_indicator.h"
 #include "datamodel/stores/countries_store.h"
 #include "datamodel/stores/currencies_store.h"
+#include "datamodel/stores/exchange_rates_store.h"
 #include "datamodel/stores/player_entry_tables.h"
 #include "datamodel/stores/session_state.h"
+#include "datamodel/stores/tournament_subscriptions.h"
 #include "protocol/records/reference_data.h"
 
 #include <atomic>
@@ -68,6 +72,9 @@ struct CDataModelOptions
 {
     // Tests drive the steps themselves without a worker thread.
     bool startWorker = true;
+    // Tests of the connection and of the request packets see the wire without the session's
+    // own answers (the handshake, the automatic login).
+    bool messageHandlers = true;
 };
 
 // The connection settings of the configuration (WebSocket framing, plain sockets, the
@@ -224,12 +231,6 @@ private:
     std::atomic<std::int32_t> m_serverProtocolVersion{0};
     std::atomic<std::int32_t> m_preferredMoneyType{'_'};
     orv::base::CStringUtf8 m_lastSessionAuth;
-    orv::base::CStringUtf8 m_languageCode;
-    // The stores whose versions and entries the requests read and write; the handlers of
-    // their answers fill them.
-    CCurrenciesStore m_currencies;
-    CCountriesStore m_countries;
-    CPlayerEntryTables m_entryTables;
 
 public:
     CServerCB& lobbyServer() { return *m_lobbyServer; }
@@ -240,8 +241,18 @@ public:
     CAccountStore& account() { return m_account; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CCurrenciesStore& currencies() { return m_currencies; }
+    CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
     CCountriesStore& countries() { return m_countries; }
+    CTournamentSubscriptions& subscriptions() { return m_subscriptions; }
     CPlayerEntryTables& entryTables() { return m_entryTables; }
+    CChatStore& chat() { return m_chat; }
+    CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
+    // Whether the lobby server's configuration has arrived on the current connection.
+    bool isConfigReceived() const { return m_configReceived.load(); }
+
+    // Ends the login: the server refused it or ended it, or the player logs out. With
+    // `clearCredentials` the stored login, password and token go too.
+    void resetSession(bool clearCredentials);
 
     // Player levels, quick-chat texts, rematch offers, the device position and the login
     // token. Any thread.
@@ -285,6 +296,28 @@ public:
 private:
     // --- Message handlers (datamodel/handlers/). Worker thread, under the dispatcher's mutex;
     //     registered in registerHandlers.
+    using MessagePtr = std::shared_ptr<CMessage>;
+    // The handshake, the configuration, the login's outcome (session_handlers.cpp).
+    void onConnectionOpened(CServerCB& server, const MessagePtr& message);
+    void onConnectionClosed(CServerCB& server, const MessagePtr& message);
+    void onServerVersion(CServerCB& server, const MessagePtr& message);
+    void onConfigureClient(CServerCB& server, const MessagePtr& message);
+    void onRulesConfig(CServerCB& server, const MessagePtr& message);
+    void onResult(CServerCB& server, const MessagePtr& message);
+    void onNotifyFromServer(CServerCB& server, const MessagePtr& message);
+    void onAuthState(CServerCB& server, const MessagePtr& message);
+    // The account and the lobby statistics (account_handlers.cpp).
+    void onUserDetails(CServerCB& server, const MessagePtr& message);
+    void onLobbyState(CServerCB& server, const MessagePtr& message);
+    void onGetPlayerBalanceWithTableStacksResponse(CServerCB& server, const MessagePtr& request,
+                                                   const MessagePtr& response, const void* owner);
+    void onChangePasswordResponse(CServerCB& server, const MessagePtr& request,
+                                  const MessagePtr& response, const void* owner);
+    // Their shared steps.
+    bool isLobby(const CServerCB& server) const;
+    void onLoginAccepted(CServerCB& server, const CMessage& result);
+    void onConnectionLost();
+    void postAddressResolverRequest(std::int32_t value);
     // --- End of the message handlers.
 
     void runPass();
@@ -303,8 +336,16 @@ private:
     std::atomic<IExternalWorker*> m_externalWorker{nullptr};
     std::atomic<std::int32_t> m_pingIntervalSecs{30};
     std::atomic<bool> m_pingEnabled{false};
+    std::atomic<bool> m_configReceived{false};
     CSessionState m_sessionState;
     CAccountStore m_account;
+    CCurrenciesStore m_currencies;
+    CCurrencyExchangeRatesStore m_exchangeRates;
+    CCountriesStore m_countries;
+    CTournamentSubscriptions m_subscriptions;
+    CPlayerEntryTables m_entryTables;
+    CChatStore m_chat{m_account};
+    CConnectionIndicator m_connectionIndicator;
     // Guarded by m_modelMutex.
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;

@@ -2,6 +2,7 @@
 
 #include "config/converters/converter_registry.h"
 #include "config/converters/value_text_converter.h"
+#include "config/tests/mini_config_sample.h"
 
 #include <vector>
 
@@ -38,6 +39,13 @@ std::string escapedXmlText(const char* text)
 
 std::string lobbyConvertersXml()
 {
+    // The compiled-in tables are what the lobby configures: loaded once per process, as the
+    // client does at start-up.
+    static const bool tablesLoaded = [] {
+        initConverterTables();
+        return true;
+    }();
+    (void)tablesLoaded;
     std::string xml = "<converters>";
     for (int id = 0; id < kValueTextConverterCount; ++id) {
         const CValueTextConverter& converter =
@@ -58,8 +66,7 @@ std::string lobbyConvertersXml()
 
 std::string lobbyMiniConfigXml()
 {
-    // Filled with the mini configuration's sample document once the client reads one.
-    return {};
+    return Poker::testing::miniConfigSampleXml();
 }
 
 unsigned lobbyPlayerId(const std::string& loginName)

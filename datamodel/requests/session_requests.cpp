@@ -3,6 +3,7 @@
 // caller.
 
 #include "base/system/mutex.h"
+#include "config/converters/application_texts.h"
 #include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
 #include "datamodel/connection.h"
@@ -200,16 +201,16 @@ void CClientDataModel::setLastSessionAuth(const CStringUtf8& auth)
     m_lastSessionAuth = auth;
 }
 
+// The language is the application texts' own (one per process), so the texts, the requests
+// and the handshake always agree.
 CStringUtf8 CClientDataModel::getLanguageCode() const
 {
-    CMutexLocker lock(m_modelMutex);
-    return m_languageCode;
+    return applicationLanguage();
 }
 
 void CClientDataModel::setLanguageCode(const CStringUtf8& code)
 {
-    CMutexLocker lock(m_modelMutex);
-    m_languageCode = code;
+    setApplicationLanguage(code);
 }
 
 } // namespace Poker::cdm

@@ -66,8 +66,9 @@ inline CConnectionSettings connectionClientSettings(const ClientTransport& trans
 class CDrivenModel
 {
 public:
-    explicit CDrivenModel(const CConnectionSettings& settings)
-        : model(settings, CDataModelOptions{false})
+    // Without `messageHandlers` the model sends and answers nothing of its own (no handshake).
+    explicit CDrivenModel(const CConnectionSettings& settings, bool messageHandlers = false)
+        : model(settings, CDataModelOptions{false, messageHandlers})
     {}
 
     // One worker pass without the notification pump; collects the notifications.
@@ -102,6 +103,14 @@ public:
             if (notification->type == cdm::ntMessage) {
                 types.push_back(notification->message->type().id());
             }
+        }
+        return types;
+    }
+    std::vector<int> postedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& notification : posted) {
+            types.push_back(notification->type);
         }
         return types;
     }

@@ -53,7 +53,7 @@ CStringUtf8 text(const char* value)
 class CRequestsClient
 {
 public:
-    CRequestsClient() : model(plainSettings(), cdm::CDataModelOptions{false}) {}
+    CRequestsClient() : model(plainSettings(), cdm::CDataModelOptions{false, false}) {}
 
     static cdm::CConnectionSettings plainSettings()
     {
