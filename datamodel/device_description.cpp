@@ -38,13 +38,13 @@ CScreenSizes& CScreenSizes::instance()
 
 void CScreenSizes::setScreenSizes(const std::vector<CScreenSize>& sizes)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    orv::base::system::CMutexLocker lock(m_mutex);
     m_sizes = sizes;
 }
 
 std::vector<CScreenSize> CScreenSizes::screenSizes() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    orv::base::system::CMutexLocker lock(m_mutex);
     return m_sizes;
 }
 

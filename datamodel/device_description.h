@@ -16,8 +16,8 @@
 
 #include "base/no_copy.h"
 #include "base/string_utf8.h"
+#include "base/system/mutex.h"
 
-#include <mutex>
 #include <vector>
 
 namespace Poker::cdm {
@@ -51,6 +51,7 @@ struct CDeviceFacts
 
 // The sizes of the screens in device-independent pixels, in the order of the GUI toolkit's
 // screen list. Starts empty. Any thread; the GUI thread writes it whenever its screens change.
+// A failed lock raises EOSError "lock mutex".
 class CScreenSizes : private orv::base::NoCopy
 {
 public:
@@ -61,7 +62,7 @@ public:
     std::vector<CScreenSize> screenSizes() const;
 
 private:
-    mutable std::mutex m_mutex;
+    mutable orv::base::system::CMutex m_mutex;
     std::vector<CScreenSize> m_sizes;
 };
 

@@ -503,7 +503,12 @@ void CSSLSocket::disconnect()
             break;
         }
     } catch (const ENetException&) {
-        // A connection that cannot be closed cleanly is dropped all the same.
+        // A connection that cannot be closed cleanly (a refused handshake cannot send its
+        // close notification) is dropped all the same: the plain connection ends now.
+        try {
+            m_inner->disconnect();
+        } catch (const ENetException&) {
+        }
     }
     m_state = ssDisconnected;
 }

@@ -127,8 +127,25 @@ TEST(ClientSslAgentTest, AnyUnverifiedCertificatePostsOneViolationAndDisconnects
 
 // --- Over a real TLS connection -------------------------------------------------------------
 
-// A TLS server of our own on 127.0.0.1 with a self-signed "localhost" certificate made by the
-// openssl tool, and a client socket whose context carries the client's agent.
+struct AgentServerCase
+{
+    const char* what;
+    const char* name;     // file stem of the server's certificate and key
+    const char* subject;  // of the self-signed certificate
+    const char* altNames; // subjectAltName value; empty for none
+    bool trusted;         // the client trusts the certificate
+    bool violation;       // the agent reports one
+};
+
+const AgentServerCase kAgentServerCases[] = {
+    {"trusted, named localhost", "good", "/CN=localhost", "DNS:localhost", true, false},
+    {"untrusted", "good", "/CN=localhost", "DNS:localhost", false, true},
+    {"trusted, names another host", "other", "/CN=other.example", "DNS:other.example", true, true},
+    {"trusted, localhost only in the common name", "cn-only", "/CN=localhost", "", true, true},
+};
+
+// TLS servers of our own on 127.0.0.1 with self-signed certificates made by the openssl tool,
+// and a client socket whose context carries the client's agent.
 class ClientSslAgentTlsTest : public ::testing::Test
 {
 protected:
@@ -138,13 +155,20 @@ protected:
             (std::filesystem::temp_directory_path() / "vq_agent_tls_XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         s_folder = pattern;
-        const std::string command =
-            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-            "-subj /CN=localhost -addext subjectAltName=DNS:localhost -days 2 -keyout '" +
-            s_folder + "/key.pem' -out '" + s_folder + "/cert.pem' 2>/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        std::ofstream(s_folder + "/server.pem") << std::ifstream(s_folder + "/cert.pem").rdbuf()
-                                                << std::ifstream(s_folder + "/key.pem").rdbuf();
+        for (const AgentServerCase& c : kAgentServerCases) {
+            const std::string stem = s_folder + "/" + c.name;
+            std::string command =
+                "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                "-days 2 -subj " +
+                std::string(c.subject) + " -keyout '" + stem + "-key.pem' -out '" + stem +
+                "-cert.pem'";
+            if (*c.altNames != '\0') {
+                command += " -addext subjectAltName=" + std::string(c.altNames);
+            }
+            ASSERT_EQ(std::system((command + " 2>/dev/null").c_str()), 0) << command;
+            std::ofstream(stem + ".pem") << std::ifstream(stem + "-cert.pem").rdbuf()
+                                         << std::ifstream(stem + "-key.pem").rdbuf();
+        }
     }
     static void TearDownTestSuite()
     {
@@ -152,46 +176,58 @@ protected:
         std::filesystem::remove_all(s_folder, ignored);
     }
 
-    void SetUp() override
+    static inline std::string s_folder;
+};
+
+// One client connecting to one server; the client's agent posts to `queue`.
+struct AgentTlsSession
+{
+    AgentTlsSession(const std::string& serverPem, const std::string& trustedPem)
     {
-        serverContext.useCertificateFile((s_folder + "/server.pem").c_str());
-        listener = std::make_unique<net::CSSLSocket>(false, &serverContext);
-        listener->bind("127.0.0.1", 0);
-        listener->listen();
+        serverContext.useCertificateFile(serverPem.c_str());
+        listener.bind("127.0.0.1", 0);
+        listener.listen();
+        if (!trustedPem.empty()) {
+            EXPECT_EQ(clientContext.loadVerifyLocations(trustedPem.c_str()), 1);
+        }
         clientContext.setSSLAgent(std::make_shared<CClientSSLAgent>(queue));
     }
 
-    // Runs both handshakes until the client's has settled; the client's failure, if any.
+    // Drives the accepted side one step; its failures are the client's doing.
+    void serverStep()
+    {
+        if (!server) {
+            server = listener.accept();
+        } else if (server->isConnecting()) {
+            try {
+                server->checkAccept();
+            } catch (const net::ENetException&) {
+            }
+        }
+    }
+
+    // Runs both handshakes until both have settled; the client's failure, if any.
     std::string handshake()
     {
         std::string failure;
-        client.connect("localhost", ts::boundPort(*listener));
+        client.connect("localhost", ts::boundPort(listener));
         ts::pollUntil([&] {
-            if (!server) {
-                server = listener->accept();
-            } else if (server->isConnecting()) {
-                try {
-                    server->checkAccept();
-                } catch (const net::ENetException&) {
-                }
-            }
+            serverStep();
             try {
                 client.checkConnect();
             } catch (const net::ENetException& e) {
                 failure = e.what();
             }
-            return !client.isConnecting();
+            return !client.isConnecting() && server && !server->isConnecting();
         });
         return failure;
     }
 
-    // What the server has received until the client's bytes stopped coming.
-    std::string serverReceived()
+    // What the server receives until `expected` bytes came, the connection ended or a short
+    // wait passed.
+    std::string serverReceived(std::size_t expected)
     {
         std::string received;
-        if (!server) {
-            return received;
-        }
         ts::pollUntil(
             [&] {
                 char chunk[256];
@@ -201,49 +237,47 @@ protected:
                 } catch (const net::ENetException&) {
                     return true;
                 }
-                return received.size() >= kPayload.size() || !server->isConnected();
+                return received.size() >= expected || !server->isConnected();
             },
-            std::chrono::milliseconds(500));
+            std::chrono::milliseconds(300));
         return received;
     }
 
-    static inline std::string s_folder;
-    const std::string kPayload = "login-request";
     Poker::cdm::CNotificationQueue queue;
     net::CSSLContext serverContext{true, "TLSv1_2"};
     net::CSSLContext clientContext{false, "TLSv1_2"};
-    std::unique_ptr<net::CSSLSocket> listener;
+    net::CSSLSocket listener{false, &serverContext};
     std::shared_ptr<ISocket> server;
     net::CSSLSocket client{false, &clientContext};
 };
 
-TEST_F(ClientSslAgentTlsTest, UntrustedServerGetsOneViolationAndNoByte)
+TEST_F(ClientSslAgentTlsTest, OnlyAVerifiedServerGetsTheSession)
 {
-    const std::string failure = handshake();
-    EXPECT_NE(failure.find("certificate verify failed"), std::string::npos) << failure;
-    EXPECT_EQ(client.getState(), net::ssDisconnected);
-    ASSERT_EQ(queue.size(), 1u);
-    EXPECT_EQ(queue.pop()->type, Poker::cdm::ntServerCertificateViolation);
-    EXPECT_EQ(client.send(kPayload.data(), kPayload.size()), 0);
-    EXPECT_EQ(serverReceived(), "");
-}
-
-TEST_F(ClientSslAgentTlsTest, TrustedServerIsLeftAlone)
-{
-    ASSERT_EQ(clientContext.loadVerifyLocations((s_folder + "/cert.pem").c_str()), 1);
-    EXPECT_EQ(handshake(), "");
-    ASSERT_EQ(client.getState(), net::ssConnected);
-    EXPECT_EQ(queue.size(), 0u);
-    ASSERT_TRUE(ts::pollUntil([&] {
-        if (!server) {
-            server = listener->accept();
-        } else if (server->isConnecting()) {
-            server->checkAccept();
+    const std::string payload = "login-request";
+    for (const AgentServerCase& c : kAgentServerCases) {
+        SCOPED_TRACE(c.what);
+        const std::string stem = s_folder + "/" + c.name;
+        AgentTlsSession session(stem + ".pem", c.trusted ? stem + "-cert.pem" : "");
+        const std::string failure = session.handshake();
+        ASSERT_NE(session.server, nullptr);
+        if (!c.violation) {
+            EXPECT_EQ(failure, "");
+            ASSERT_EQ(session.client.getState(), net::ssConnected);
+            EXPECT_EQ(session.queue.size(), 0u);
+            EXPECT_EQ(session.client.send(payload.data(), payload.size()),
+                      static_cast<long>(payload.size()));
+            EXPECT_EQ(session.serverReceived(payload.size()), payload);
+            continue;
         }
-        return server && server->isConnected();
-    }));
-    EXPECT_EQ(client.send(kPayload.data(), kPayload.size()), static_cast<long>(kPayload.size()));
-    EXPECT_EQ(serverReceived(), kPayload);
+        EXPECT_NE(failure.find("certificate verify failed"), std::string::npos) << failure;
+        EXPECT_EQ(session.client.getState(), net::ssDisconnected);
+        ASSERT_EQ(session.queue.size(), 1u);
+        const std::unique_ptr<Poker::cdm::CNotification> posted = session.queue.pop();
+        EXPECT_EQ(posted->type, Poker::cdm::ntServerCertificateViolation);
+        EXPECT_TRUE(posted->params().empty());
+        EXPECT_EQ(session.client.send(payload.data(), payload.size()), 0);
+        EXPECT_EQ(session.serverReceived(payload.size()), "");
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <openssl/x509_vfy.h>
 #include <ostream>
 #include <string>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -315,6 +316,15 @@ TEST_F(TlsLoopbackTest, UntrustedServerIsRefusedWithoutACaStore)
     EXPECT_EQ(clientAgent->reports[0].commonName, "localhost");
     socket.checkConnect(); // no longer connecting: no second report
     EXPECT_EQ(clientAgent->reports.size(), 1u);
+
+    // A handshake that failed cannot be closed with a close notification; disconnecting ends
+    // the plain connection all the same, so not even a byte behind TLS's back gets through.
+    ASSERT_NE(server, nullptr);
+    server->disconnect();
+    EXPECT_EQ(server->getState(), net::ssDisconnected);
+    errno = 0;
+    EXPECT_EQ(::send(server->getHandle(), "x", 1, MSG_NOSIGNAL), -1);
+    EXPECT_EQ(errno, EPIPE);
 }
 
 TEST(TlsSocketTest, RefusedTcpConnectEndsTheTlsSocket)
