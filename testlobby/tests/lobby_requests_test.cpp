@@ -44,7 +44,7 @@ constexpr int kRequestsServerVersionType = 669;
 constexpr int kRequestsGPSType = 555;
 constexpr int kRequestsDisplayMoneyType = 680;
 
-CStringUtf8 text(const char* value)
+CStringUtf8 requestText(const char* value)
 {
     return CStringUtf8(value);
 }
@@ -110,7 +110,7 @@ protected:
 
     void connect()
     {
-        client.model.setLobbyServer(CServerAddress(text("127.0.0.1"), lobby.port()));
+        client.model.setLobbyServer(CServerAddress(requestText("127.0.0.1"), lobby.port()));
         ASSERT_TRUE(client.passUntil([this] { return client.model.lobbyServer().isConnected(); }));
         ASSERT_TRUE(lobby.waitForSessions(1, 5s));
     }
@@ -156,7 +156,7 @@ protected:
         return types;
     }
 
-    ScopedTimeSource dates{text("2026-03-01 12:00:00")};
+    ScopedTimeSource dates{requestText("2026-03-01 12:00:00")};
     CTestLobby lobby;
     CRequestsClient client;
 };
@@ -260,32 +260,33 @@ std::string packetCaseName(const CPacketCase& row)
     return std::string(row.operation) + " at " + std::to_string(row.version);
 }
 
-const CStringUtf8 kPasswordText = text("pa;ss=word");
+const CStringUtf8 kPasswordText = requestText("pa;ss=word");
 
 cdm::CAccountData registrationAccount()
 {
     cdm::CAccountData account;
-    account.attributes = {{text("source"), text("ad")}, {text("promo"), text("x1")}};
-    account.nickName = text("ann");
-    account.firstName = text("Ann");
-    account.familyName = text("Lee");
-    account.middleName = text("M");
+    account.attributes = {{requestText("source"), requestText("ad")},
+                          {requestText("promo"), requestText("x1")}};
+    account.nickName = requestText("ann");
+    account.firstName = requestText("Ann");
+    account.familyName = requestText("Lee");
+    account.middleName = requestText("M");
     account.countryId = 47;
-    account.state = text("OS");
-    account.zipCode = text("0150");
-    account.city = text("Oslo");
-    account.phoneNumber = text("+47 1");
-    account.eMail = text("a@b.c");
-    account.address = text("1 Main St");
+    account.state = requestText("OS");
+    account.zipCode = requestText("0150");
+    account.city = requestText("Oslo");
+    account.phoneNumber = requestText("+47 1");
+    account.eMail = requestText("a@b.c");
+    account.address = requestText("1 Main St");
     account.gender = 'F';
-    account.bonusCode = text("TYPED");
-    account.referredBy = text("bob");
-    account.tag = text("t");
-    account.pre = text("p");
-    account.dob = text("1990-01-02");
+    account.bonusCode = requestText("TYPED");
+    account.referredBy = requestText("bob");
+    account.tag = requestText("t");
+    account.pre = requestText("p");
+    account.dob = requestText("1990-01-02");
     account.pro = true;
     account.proColor = 0x00FF00;
-    account.displayName = text("Annie");
+    account.displayName = requestText("Annie");
     account.tfaFlags = 3;
     account.tfaType = 'E';
     // What the server fills: never sent from the record.
@@ -299,30 +300,30 @@ cdm::CAccountData registrationAccount()
 std::vector<CExpectedField> registrationFields(const char* bonusCode)
 {
     CAttributesInfo attributes;
-    attributes.setAttribute(text("source"), text("ad"));
-    attributes.setAttribute(text("promo"), text("x1"));
-    return {{"nickName", text("ann")},
+    attributes.setAttribute(requestText("source"), requestText("ad"));
+    attributes.setAttribute(requestText("promo"), requestText("x1"));
+    return {{"nickName", requestText("ann")},
             {"password", kPasswordText},
-            {"firstName", text("Ann")},
-            {"familyName", text("Lee")},
-            {"middleName", text("M")},
+            {"firstName", requestText("Ann")},
+            {"familyName", requestText("Lee")},
+            {"middleName", requestText("M")},
             {"countryId", 47u},
-            {"state", text("OS")},
-            {"zipCode", text("0150")},
-            {"city", text("Oslo")},
-            {"phoneNumber", text("+47 1")},
-            {"eMail", text("a@b.c")},
-            {"address", text("1 Main St")},
+            {"state", requestText("OS")},
+            {"zipCode", requestText("0150")},
+            {"city", requestText("Oslo")},
+            {"phoneNumber", requestText("+47 1")},
+            {"eMail", requestText("a@b.c")},
+            {"address", requestText("1 Main St")},
             {"gender", int('F')},
-            {"bonusCode", text(bonusCode)},
-            {"referredBy", text("bob")},
-            {"tag", text("t")},
-            {"pre", text("p")},
-            {"dob", text("1990-01-02")},
+            {"bonusCode", requestText(bonusCode)},
+            {"referredBy", requestText("bob")},
+            {"tag", requestText("t")},
+            {"pre", requestText("p")},
+            {"dob", requestText("1990-01-02")},
             {"pro", true},
             {"proColor", 0x00FF00},
-            {"displayName", text("Annie")},
-            {"notificationLang", text("nb")},
+            {"displayName", requestText("Annie")},
+            {"notificationLang", requestText("nb")},
             {"sendInfoNotifications", true},
             {"sendSystemNotifications", true},
             {"tfaFlags", 3u},
@@ -334,7 +335,7 @@ std::vector<CExpectedField> registrationFields(const char* bonusCode)
 
 void registerWithAccount(CClientDataModel& model)
 {
-    model.setLanguageCode(text("nb"));
+    model.setLanguageCode(requestText("nb"));
     model.requestRegister(registrationAccount(), kPasswordText, 555u, nullptr);
 }
 
@@ -347,30 +348,37 @@ std::vector<CPacketCase> packetCases()
         {"requestLogin",
          326,
          [](M& m) {
-             m.setLastSessionAuth(text("auth-1"));
-             m.requestLogin(text("ann"), kPasswordText, text("123456"), 'G', true, nullptr);
+             m.setLastSessionAuth(requestText("auth-1"));
+             m.requestLogin(requestText("ann"), kPasswordText, requestText("123456"), 'G', true,
+                            nullptr);
          },
          kRequestsLoginType,
-         {{"login", text("ann")},
+         {{"login", requestText("ann")},
           {"password", kPasswordText},
-          {"oldAuth", text("auth-1")},
-          {"tfaAuth", text("123456")},
+          {"oldAuth", requestText("auth-1")},
+          {"tfaAuth", requestText("123456")},
           {"tfaType", int('G')}}},
         {"requestLogin",
          327,
-         [](M& m) { m.requestLogin(text("ann"), kPasswordText, text(""), '_', true, nullptr); },
+         [](M& m) {
+             m.requestLogin(requestText("ann"), kPasswordText, requestText(""), '_', true, nullptr);
+         },
          kRequestsLoginType,
-         {{"login", text("ann")}, {"password", kPasswordText}, {"tfaType", int('_')}}},
+         {{"login", requestText("ann")}, {"password", kPasswordText}, {"tfaType", int('_')}}},
         {"requestLogin",
          338,
-         [](M& m) { m.requestLogin(text("ann"), kPasswordText, text(""), '_', true, nullptr); },
+         [](M& m) {
+             m.requestLogin(requestText("ann"), kPasswordText, requestText(""), '_', true, nullptr);
+         },
          kRequestsLoginType,
-         {{"login", text("ann")}, {"password", kPasswordText}, {"tfaType", int('_')}}},
+         {{"login", requestText("ann")}, {"password", kPasswordText}, {"tfaType", int('_')}}},
         {"requestLogin",
          339,
-         [](M& m) { m.requestLogin(text("ann"), kPasswordText, text(""), '_', true, nullptr); },
+         [](M& m) {
+             m.requestLogin(requestText("ann"), kPasswordText, requestText(""), '_', true, nullptr);
+         },
          kRequestsLoginType,
-         {{"login", text("ann")},
+         {{"login", requestText("ann")},
           {"password", kPasswordText},
           {"tfaType", int('_')},
           {"remember", true}}},
@@ -400,9 +408,9 @@ std::vector<CPacketCase> packetCases()
          {}},
         {"requestChangePassword",
          349,
-         [](M& m) { m.requestChangePassword(text("old"), kPasswordText, nullptr); },
+         [](M& m) { m.requestChangePassword(requestText("old"), kPasswordText, nullptr); },
          39,
-         {{"oldPassword", text("old")}, {"newPassword", kPasswordText}}},
+         {{"oldPassword", requestText("old")}, {"newPassword", kPasswordText}}},
         {"requestSetPassword",
          349,
          [](M& m) { m.requestSetPassword(4000000000u, kPasswordText, nullptr); },
@@ -411,37 +419,38 @@ std::vector<CPacketCase> packetCases()
         {"requestChangeMailingAddress",
          349,
          [](M& m) {
-             m.requestChangeMailingAddress(text("Ann"), text("Lee"), text("1 Main St"),
-                                           text("Oslo"), text("0150"), 47u, text("OS"),
-                                           text("+47 1"), nullptr);
+             m.requestChangeMailingAddress(requestText("Ann"), requestText("Lee"),
+                                           requestText("1 Main St"), requestText("Oslo"),
+                                           requestText("0150"), 47u, requestText("OS"),
+                                           requestText("+47 1"), nullptr);
          },
          40,
-         {{"firstName", text("Ann")},
-          {"lastName", text("Lee")},
+         {{"firstName", requestText("Ann")},
+          {"lastName", requestText("Lee")},
           {"countryId", 47u},
-          {"state", text("OS")},
-          {"zipCode", text("0150")},
-          {"city", text("Oslo")},
-          {"address", text("1 Main St")},
-          {"phoneNumber", text("+47 1")}}},
+          {"state", requestText("OS")},
+          {"zipCode", requestText("0150")},
+          {"city", requestText("Oslo")},
+          {"address", requestText("1 Main St")},
+          {"phoneNumber", requestText("+47 1")}}},
         {"requestUpdateRegistrationInfo",
          349,
          [](M& m) {
-             m.requestUpdateRegistrationInfo(47u, text("Oslo"), text("1990-01-02"), 'F',
-                                             text("Ann"), text("Lee"), nullptr);
+             m.requestUpdateRegistrationInfo(47u, requestText("Oslo"), requestText("1990-01-02"),
+                                             'F', requestText("Ann"), requestText("Lee"), nullptr);
          },
          381,
-         {{"firstName", text("Ann")},
-          {"familyName", text("Lee")},
+         {{"firstName", requestText("Ann")},
+          {"familyName", requestText("Lee")},
           {"countryId", 47u},
-          {"city", text("Oslo")},
-          {"dob", text("1990-01-02")},
+          {"city", requestText("Oslo")},
+          {"dob", requestText("1990-01-02")},
           {"gender", int('F')}}},
         {"requestChangeEMail",
          349,
-         [](M& m) { m.requestChangeEMail(text("a@b.c"), nullptr); },
+         [](M& m) { m.requestChangeEMail(requestText("a@b.c"), nullptr); },
          41,
-         {{"eMail", text("a@b.c")}}},
+         {{"eMail", requestText("a@b.c")}}},
         {"requestAddPlayMoney",
          349,
          [](M& m) { m.requestAddPlayMoney(nullptr); },
@@ -450,20 +459,22 @@ std::vector<CPacketCase> packetCases()
         {"requestGetTransactions",
          349,
          [moneyTypes](M& m) {
-             m.requestGetTransactions(moneyTypes, text("2026-01-01"), text("2026-02-01"), nullptr);
+             m.requestGetTransactions(moneyTypes, requestText("2026-01-01"),
+                                      requestText("2026-02-01"), nullptr);
          },
          142,
          {{"moneyTypes", moneyTypes},
-          {"fromStamp", text("2026-01-01")},
-          {"toStamp", text("2026-02-01")}}},
+          {"fromStamp", requestText("2026-01-01")},
+          {"toStamp", requestText("2026-02-01")}}},
         {"requestGetHandsHistory",
          349,
          [](M& m) {
-             m.requestGetHandsHistory(7u, 8u, text("2026-01-01"), text("2026-01-31"), nullptr);
+             m.requestGetHandsHistory(7u, 8u, requestText("2026-01-01"), requestText("2026-01-31"),
+                                      nullptr);
          },
          138,
-         {{"dateFrom", text("2026-01-01")},
-          {"dateTo", text("2026-01-31")},
+         {{"dateFrom", requestText("2026-01-01")},
+          {"dateTo", requestText("2026-01-31")},
           {"tableId", 8u},
           {"tournamentId", 7u}}},
         {"requestGetTableHandsHistory",
@@ -474,11 +485,11 @@ std::vector<CPacketCase> packetCases()
         {"requestHistoryPlayerInTournamentReqest",
          349,
          [](M& m) {
-             m.requestHistoryPlayerInTournamentReqest(text("2026-01-01"), text("2026-01-31"),
-                                                      nullptr);
+             m.requestHistoryPlayerInTournamentReqest(requestText("2026-01-01"),
+                                                      requestText("2026-01-31"), nullptr);
          },
          356,
-         {{"dateFrom", text("2026-01-01")}, {"dateTo", text("2026-01-31")}}},
+         {{"dateFrom", requestText("2026-01-01")}, {"dateTo", requestText("2026-01-31")}}},
         {"requestGetGameReport",
          349,
          [](M& m) { m.requestGetGameReport(4000000001u, nullptr); },
@@ -487,9 +498,9 @@ std::vector<CPacketCase> packetCases()
         // Lookups and the lobby's small requests.
         {"requestGetPlayersByPartOfNick",
          349,
-         [](M& m) { m.requestGetPlayersByPartOfNick(text("an"), nullptr); },
+         [](M& m) { m.requestGetPlayersByPartOfNick(requestText("an"), nullptr); },
          288,
-         {{"pattern", text("an")}}},
+         {{"pattern", requestText("an")}}},
         {"requestGetPlayerTournaments",
          349,
          [](M& m) { m.requestGetPlayerTournaments(99u, nullptr); },
@@ -497,14 +508,16 @@ std::vector<CPacketCase> packetCases()
          {{"playerId", 99u}}},
         {"requestActivateAccountByNick",
          349,
-         [](M& m) { m.requestActivateAccountByNick(text("ann"), text("code-1"), nullptr); },
+         [](M& m) {
+             m.requestActivateAccountByNick(requestText("ann"), requestText("code-1"), nullptr);
+         },
          248,
-         {{"nick", text("ann")}, {"activationCode", text("code-1")}}},
+         {{"nick", requestText("ann")}, {"activationCode", requestText("code-1")}}},
         {"requestResendActivationCode",
          349,
-         [](M& m) { m.requestResendActivationCode(text("ann"), kPasswordText, nullptr); },
+         [](M& m) { m.requestResendActivationCode(requestText("ann"), kPasswordText, nullptr); },
          274,
-         {{"nick", text("ann")}, {"password", kPasswordText}}},
+         {{"nick", requestText("ann")}, {"password", kPasswordText}}},
         {"requestDeleteUser",
          349,
          [](M& m) {
@@ -515,41 +528,41 @@ std::vector<CPacketCase> packetCases()
          {{"playerId", 31u}}},
         {"requestChangeNotificationDetails",
          349,
-         [](M& m) { m.requestChangeNotificationDetails(text(""), true, false, nullptr); },
+         [](M& m) { m.requestChangeNotificationDetails(requestText(""), true, false, nullptr); },
          348,
-         {{"notificationLang", text("en")}, {"sendInfoNotifications", true}}},
+         {{"notificationLang", requestText("en")}, {"sendInfoNotifications", true}}},
         {"requestChangeNotificationDetails",
          349,
-         [](M& m) { m.requestChangeNotificationDetails(text("de"), false, true, nullptr); },
+         [](M& m) { m.requestChangeNotificationDetails(requestText("de"), false, true, nullptr); },
          348,
-         {{"notificationLang", text("de")}, {"sendSystemNotifications", true}}},
+         {{"notificationLang", requestText("de")}, {"sendSystemNotifications", true}}},
         {"requestSetPersonalGroupActivity",
          349,
-         [](M& m) { m.requestSetPersonalGroupActivity(text("fishing"), nullptr); },
+         [](M& m) { m.requestSetPersonalGroupActivity(requestText("fishing"), nullptr); },
          452,
-         {{"name", text("fishing")}}},
+         {{"name", requestText("fishing")}}},
         {"requestRequestMoneyTransferToPlayer",
          349,
          [](M& m) {
-             m.requestRequestMoneyTransferToPlayer(5000000000LL, text("bob"), 'R', text("thanks"),
-                                                   nullptr);
+             m.requestRequestMoneyTransferToPlayer(5000000000LL, requestText("bob"), 'R',
+                                                   requestText("thanks"), nullptr);
          },
          141,
-         {{"playerNick", text("bob")},
+         {{"playerNick", requestText("bob")},
           {"amount", 5000000000LL},
           {"moneyType", int('R')},
-          {"notes", text("thanks")}}},
+          {"notes", requestText("thanks")}}},
         // The play-now request lost its game, money type and amount at 187.
         {"requestClientPlayNowRequest",
          186,
-         [](M& m) { m.requestClientPlayNowRequest(text("GameType=72;"), true, nullptr); },
+         [](M& m) { m.requestClientPlayNowRequest(requestText("GameType=72;"), true, nullptr); },
          267,
-         {{"strategy", text("GameType=72;")}, {"withSitdown", true}}},
+         {{"strategy", requestText("GameType=72;")}, {"withSitdown", true}}},
         {"requestClientPlayNowRequest",
          187,
-         [](M& m) { m.requestClientPlayNowRequest(text("GameType=72;"), true, nullptr); },
+         [](M& m) { m.requestClientPlayNowRequest(requestText("GameType=72;"), true, nullptr); },
          267,
-         {{"strategy", text("GameType=72;")}, {"withSitdown", true}}},
+         {{"strategy", requestText("GameType=72;")}, {"withSitdown", true}}},
         {"requestGetPlayerLimits",
          349,
          [](M& m) {
@@ -647,9 +660,9 @@ std::vector<CPacketCase> packetCases()
          36, registrationFields("BRAND")},
         {"requestGetPlayerTablesByNick",
          349,
-         [](M& m) { m.requestGetPlayerTablesByNick(text("ann"), nullptr); },
+         [](M& m) { m.requestGetPlayerTablesByNick(requestText("ann"), nullptr); },
          157,
-         {{"nick", text("ann")}}},
+         {{"nick", requestText("ann")}}},
         {"requestGetPlayerTablesByPlayerId",
          349,
          [](M& m) { m.requestGetPlayerTablesByPlayerId(4000000002u, nullptr); },
@@ -744,7 +757,8 @@ TEST_F(LobbyRequestsTest, AGuardThatHoldsSendsNothingAndPostsNothing)
         {"a login while one is in progress",
          [](CClientDataModel& m) { m.lobbyServer().setLoginPending(true); },
          [](CClientDataModel& m) {
-             m.requestLogin(text("second"), text("pw"), text(""), '_', false, &m);
+             m.requestLogin(requestText("second"), requestText("pw"), requestText(""), '_', false,
+                            &m);
          }},
     };
     connect();
@@ -765,8 +779,8 @@ TEST_F(LobbyRequestsTest, AGuardThatHoldsSendsNothingAndPostsNothing)
 
 TEST_F(LobbyRequestsTest, ALogoutClearsTheCredentialsWhetherOrNotTheServerIsTold)
 {
-    client.model.sessionState().setLogin(text("ann"));
-    client.model.sessionState().setPassword(text("pw"));
+    client.model.sessionState().setLogin(requestText("ann"));
+    client.model.sessionState().setPassword(requestText("pw"));
     client.model.requestLogout(nullptr);
     EXPECT_EQ(client.model.sessionState().getLogin(), CStringUtf8());
     EXPECT_EQ(client.model.sessionState().getPassword(), CStringUtf8());
@@ -816,19 +830,21 @@ TEST_F(LobbyRequestsTest, PushesToADisconnectedServerAreDroppedWhileRequestsWait
 TEST_F(LobbyRequestsTest, ALoginHeldUntilTheHandshakeGoesOutAloneAndHoldsTheRestUntilItsResult)
 {
     const int owner = 0;
-    client.model.setLobbyServer(CServerAddress(text("127.0.0.1"), lobby.port()));
-    client.model.requestLogin(text("ann"), text("first-pw"), text(""), '_', true, &owner);
+    client.model.setLobbyServer(CServerAddress(requestText("127.0.0.1"), lobby.port()));
+    client.model.requestLogin(requestText("ann"), requestText("first-pw"), requestText(""), '_',
+                              true, &owner);
     client.pass();
     EXPECT_EQ(client.count(cdm::ntBeginRequest), 1);
-    EXPECT_EQ(client.model.sessionState().getLogin(), text("ann"));
+    EXPECT_EQ(client.model.sessionState().getLogin(), requestText("ann"));
     EXPECT_TRUE(client.model.sessionState().getRememberLogin());
 
     // Still in progress while it waits: a second one is refused.
-    client.model.requestLogin(text("bob"), text("second-pw"), text(""), '_', false, &owner);
+    client.model.requestLogin(requestText("bob"), requestText("second-pw"), requestText(""), '_',
+                              false, &owner);
     client.model.requestGetBalance(nullptr);
     client.pass();
     EXPECT_EQ(client.count(cdm::ntBeginRequest), 2);
-    EXPECT_EQ(client.model.sessionState().getLogin(), text("ann"));
+    EXPECT_EQ(client.model.sessionState().getLogin(), requestText("ann"));
 
     ASSERT_TRUE(client.passUntil([this] { return client.model.lobbyServer().isConnected(); }));
     ASSERT_TRUE(lobby.waitForSessions(1, 5s));
@@ -837,12 +853,13 @@ TEST_F(LobbyRequestsTest, ALoginHeldUntilTheHandshakeGoesOutAloneAndHoldsTheRest
     const auto wire = drainWire();
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(wire.front()->type().id(), kRequestsLoginType);
-    EXPECT_EQ(wire.front()->value<CStringUtf8>("password"), text("first-pw"));
+    EXPECT_EQ(wire.front()->value<CStringUtf8>("password"), requestText("first-pw"));
     EXPECT_TRUE(client.model.lobbyServer().isLoginPending());
 
     // Another flush, or another login, while the result is awaited: nothing.
     client.model.lobbyServer().flushPendingMessages();
-    client.model.requestLogin(text("bob"), text("second-pw"), text(""), '_', false, &owner);
+    client.model.requestLogin(requestText("bob"), requestText("second-pw"), requestText(""), '_',
+                              false, &owner);
     EXPECT_TRUE(wireTypes().empty());
 
     // The login's result ends the login and sends what waited.
@@ -856,7 +873,8 @@ TEST_F(LobbyRequestsTest, ALoginOnAReadyConnectionOpensTheLoginAndSendsTheDevice
     connect();
     announceVersion(349);
     client.model.setDeviceGPSCoordinates(1.5, 2.5);
-    client.model.requestLogin(text("ann"), text("pw"), text(""), '_', false, nullptr);
+    client.model.requestLogin(requestText("ann"), requestText("pw"), requestText(""), '_', false,
+                              nullptr);
     EXPECT_TRUE(client.model.lobbyServer().isLoginPending());
     EXPECT_EQ(wireTypes(), (std::vector<int>{kRequestsLoginType, kRequestsGPSType}));
 }
@@ -914,12 +932,13 @@ TEST_F(LobbyRequestsTest, SecretsOfTheLoginAndAccountRequestsNeverReachTheLog)
     announceVersion(349);
     const char* secrets[] = {"pw-secret-1", "tfa-secret-2", "auth-secret-3", "pw-secret-4",
                              "code-secret-5"};
-    client.model.setLastSessionAuth(text(secrets[2]));
-    client.model.requestLogin(text("ann"), text(secrets[0]), text(secrets[1]), 'G', true, nullptr);
+    client.model.setLastSessionAuth(requestText(secrets[2]));
+    client.model.requestLogin(requestText("ann"), requestText(secrets[0]), requestText(secrets[1]),
+                              'G', true, nullptr);
     client.model.lobbyServer().setLoginPending(false);
-    client.model.requestChangePassword(text(secrets[0]), text(secrets[3]), nullptr);
-    client.model.requestActivateAccountByNick(text("ann"), text(secrets[4]), nullptr);
-    client.model.requestResendActivationCode(text("ann"), text(secrets[3]), nullptr);
+    client.model.requestChangePassword(requestText(secrets[0]), requestText(secrets[3]), nullptr);
+    client.model.requestActivateAccountByNick(requestText("ann"), requestText(secrets[4]), nullptr);
+    client.model.requestResendActivationCode(requestText("ann"), requestText(secrets[3]), nullptr);
     EXPECT_EQ(wireTypes().size(), 4u);
     // The messages' texts are logged as they go out: with every field but the secrets.
     const auto records = CConfigLogCapture::records();
@@ -940,7 +959,7 @@ TEST_F(LobbyRequestsTest, TheClientVersionAsksForTheConfigurationAndListsWhole)
 {
     const auto setVersions = [this] {
         client.model.setServerProtocolVersion(349);
-        client.model.setLanguageCode(text("de"));
+        client.model.setLanguageCode(requestText("de"));
         client.model.miniConfig().setConvertersVersion(5);
         client.model.miniConfig().setMiniConfigVersion(8);
         client.model.currencies().setListVersion(6);
@@ -963,8 +982,8 @@ TEST_F(LobbyRequestsTest, TheClientVersionAsksForTheConfigurationAndListsWhole)
         349,
         [](CClientDataModel& m) { m.requestClientVersion(); },
         6,
-        {{"clientVersion", text("Velmarquist")},
-         {"locale", text("de")},
+        {{"clientVersion", requestText("Velmarquist")},
+         {"locale", requestText("de")},
          {"protocolVersion", 349u},
          {"skinName",
           CStringUtf8(common::pokerConfiguration().clientSkinKey.toUtf8().constData())}},
@@ -1002,7 +1021,8 @@ TEST_F(LobbyRequestsTest, ATableLookupReturnsTheIdItsAnswerFillsTheEntryUnder)
 {
     connect();
     announceVersion(349);
-    const std::uint32_t byNick = client.model.requestGetPlayerTablesByNick(text("ann"), nullptr);
+    const std::uint32_t byNick =
+        client.model.requestGetPlayerTablesByNick(requestText("ann"), nullptr);
     const std::uint32_t byId = client.model.requestGetPlayerTablesByPlayerId(7u, nullptr);
     const auto wire = drainWire();
     ASSERT_EQ(wire.size(), 2u);
