@@ -442,6 +442,8 @@ std::shared_ptr<CMessage> CWSFrameDistiler::read(ISocket& socket, const SessionP
     case InitialClient: {
         char byte;
         if (socket.recv(&byte, 1) > 0) {
+            // Nothing may come before our request: this is no WebSocket server.
+            m_failed = true;
             throw orv::base::ELogicError(
                 "CWSFrameDistiler::read() - Unexpected readed data in InitialClient state");
         }
@@ -476,6 +478,8 @@ void CWSFrameDistiler::readHandshake(ISocket& socket)
     for (;;) {
         if (m_handshakeInput.freeSpace() == 0) {
             if (m_handshakeInput.usesBigBuffer()) {
+                // A header this long never completes.
+                m_failed = true;
                 throw orv::base::ELogicError(
                     m_state == WaitResponse
                         ? "WaitResponse.read: not enough space for frame data"

@@ -84,8 +84,8 @@ public:
     // Unexpected readed data in InitialClient state". During the handshake: reads the header
     // (a header beyond the 4 MiB big buffer throws "WaitResponse.read: not enough space for
     // frame data" or "WaitForClientRequest.read: ..."); a completed handshake goes on with
-    // the frames that followed it. Open: returns the next message of the inner framing; the
-    // inner framing's exceptions pass through.
+    // the frames that followed it. Both errors also mark the framing failed. Open: returns the next
+    // message of the inner framing; the inner framing's exceptions pass through.
     std::shared_ptr<CMessage> read(orv::base::net::ISocket& socket,
                                    const SessionPtr& session) override;
     // True while a step of the handshake is due, frames wait, a server's keep-alive ping is

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 // The folder of ws_peer.js: $VQ_WS_PEER_DIR, or found above the test program or the current
 // folder.
-fs::path findPeerFolder()
+fs::path findWsPeerFolder()
 {
     if (const char* given = std::getenv("VQ_WS_PEER_DIR"))
         return given;
@@ -54,7 +54,7 @@ fs::path findPeerFolder()
     return {};
 }
 
-bool nodeAvailable()
+bool wsNodeAvailable()
 {
     return std::system("node --version >/dev/null 2>&1") == 0;
 }
@@ -153,7 +153,7 @@ private:
 };
 
 // A non-blocking connection to the peer, as the lobby connection makes it.
-bool connectTo(orv::base::net::CSimpleSocket& socket, unsigned port)
+bool connectToWsPeer(orv::base::net::CSimpleSocket& socket, unsigned port)
 {
     socket.setNonBlockMode(true);
     bool connected = socket.connect(CStringUtf8("127.0.0.1"), port);
@@ -169,8 +169,8 @@ class WsNodePeer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = findPeerFolder();
-        if (!nodeAvailable())
+        folder = findWsPeerFolder();
+        if (!wsNodeAvailable())
             GTEST_SKIP() << "node is not installed";
         if (folder.empty() || !fs::exists(folder / "node_modules" / "ws"))
             GTEST_SKIP() << "the peer's packages are not installed (npm ci in ws-peer)";
@@ -179,7 +179,7 @@ protected:
     void startPeer(const std::vector<std::string>& args)
     {
         peer.start(folder, args);
-        ASSERT_TRUE(connectTo(socket, peer.port));
+        ASSERT_TRUE(connectToWsPeer(socket, peer.port));
         framing.setProtocolVersion(349);
     }
 
@@ -263,7 +263,7 @@ TEST_F(WsNodePeer, CloseCodesAreAnswered)
         closer.start(folder, c.args);
         {
             orv::base::net::CSimpleSocket client(false);
-            ASSERT_TRUE(connectTo(client, closer.port));
+            ASSERT_TRUE(connectToWsPeer(client, closer.port));
             CWSFrameDistiler ws(CWSFrameDistiler::kClientMode,
                                 std::make_unique<CRawDistiler>(&testFactory()), CStringUtf8());
             ws.setProtocolVersion(349);
@@ -292,7 +292,7 @@ TEST_F(WsNodePeer, WrongOrMissingAcceptFails)
         NodePeer raw;
         raw.start(folder, {"accept", which});
         orv::base::net::CSimpleSocket client(false);
-        ASSERT_TRUE(connectTo(client, raw.port));
+        ASSERT_TRUE(connectToWsPeer(client, raw.port));
         CWSFrameDistiler ws(CWSFrameDistiler::kClientMode,
                             std::make_unique<CRawDistiler>(&testFactory()), CStringUtf8("/x"));
         ws.flush(client);
