@@ -164,6 +164,10 @@ private:
     bool m_inMessage = false;   // a data message has started and its final frame has not ended
     bool m_discardMessage = false;
     bool m_nulPending = false;
+    // Masking keys are taken from this pool, refilled from the random source when used up: one
+    // generator call per 64 frames instead of one per frame.
+    unsigned char m_maskPool[256] = {};
+    std::size_t m_maskPoolUsed = sizeof m_maskPool;
     CMemoryBufferedFakeSocket m_innerInput;
     CMemoryBufferedFakeSocket m_innerOutput;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ struct WsSentFrame
     int opcode;
     bool masked;
     std::string header;  // the bytes before the masking key
+    std::string key;     // the masking key
     std::string payload; // unmasked
 };
 
@@ -95,7 +97,7 @@ std::vector<WsSentFrame> wsFramesOf(const std::string& bytes)
             header = 10;
         }
         frame.header = bytes.substr(at, header);
-        std::string key;
+        std::string& key = frame.key;
         if (frame.masked) {
             key = bytes.substr(at + header, 4);
             header += 4;
@@ -356,10 +358,15 @@ TEST_F(WsFraming, ClientFramesAreMaskedFinalBinaryInEveryLengthForm)
         EXPECT_TRUE(frames[0].masked);
         EXPECT_EQ(frames[0].payload, rawFrame(bodyOf(*blob)));
     }
-    // Each frame has its own masking key from the random source.
-    const auto before = *random.next;
-    client->write(socket, numberMessage(1));
-    EXPECT_EQ(*random.next, before + 4);
+    // Each frame has its own masking key from the random source (the test source repeats
+    // after 64 keys).
+    std::vector<std::string> keys;
+    for (int i = 0; i < 60; ++i) {
+        client->write(socket, numberMessage(i));
+        keys.push_back(wsFramesOf(socket.takeSent()).at(0).key);
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
 TEST_F(WsFraming, PeerFramesInEveryLengthForm)
