@@ -537,6 +537,16 @@ TEST_F(WsFraming, ReadErrorKeepsTheConnectionAndDropsTheRestOfTheMessage)
     EXPECT_EQ(frames[0].payload.size(), rawFrame(numberBody(8)).size());
 }
 
+TEST_F(WsFraming, BadRawLengthInsideAMessageFailsTheConnection)
+{
+    open(wsFrame(2, littleEndian32(0) + rawFrame(numberBody(1))));
+    EXPECT_THROW(client->read(socket, {}), orv::base::ELogicError);
+    client->resetInput();
+    EXPECT_TRUE(client->isFailed()) << "the raw stream is out of step";
+    client->reset();
+    EXPECT_FALSE(client->isFailed());
+}
+
 TEST_F(WsFraming, BurstBeyondTheBigBufferIsReadInPieces)
 {
     std::string burst;
