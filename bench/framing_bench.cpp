@@ -6,6 +6,7 @@
 #include "bench/bench_allocations.h"
 #include "datamodel/memory_buffered_fake_socket.h"
 #include "datamodel/raw_distiler.h"
+#include "datamodel/secure_random.h"
 #include "datamodel/ws_frame_distiler.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/field_holder.h"
@@ -222,5 +223,16 @@ void BM_WsEndToEnd(benchmark::State& state)
     framingBenchReport(state, frameBytes, before);
 }
 BENCHMARK(BM_WsEndToEnd)->Arg(64 * 1024)->Arg(200);
+
+// One masking key from the CSPRNG, as each client frame takes.
+void BM_WsMaskKey(benchmark::State& state)
+{
+    unsigned char key[4];
+    for (auto _ : state) {
+        Poker::secureRandomBytes(key, sizeof key);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_WsMaskKey);
 
 } // namespace

@@ -22,8 +22,8 @@ orv::base::logging::CLogger& rawDistilerLogger()
 }
 
 // Asks the socket for at most `wanted` bytes into the free room of `buffer`.
-void receiveInto(orv::base::net::ISocket& socket, orv::base::net::CMemoryBuffer& buffer,
-                 std::size_t wanted)
+void rawReceiveInto(orv::base::net::ISocket& socket, orv::base::net::CMemoryBuffer& buffer,
+                    std::size_t wanted)
 {
     if (wanted == 0) {
         return;
@@ -55,7 +55,7 @@ std::shared_ptr<CMessage> CRawDistiler::read(orv::base::net::ISocket& socket,
         return {};
     }
     if (m_readState == 0) {
-        receiveInto(socket, m_input, 4 - m_input.unreadCount());
+        rawReceiveInto(socket, m_input, 4 - m_input.unreadCount());
         if (m_input.unreadCount() < 4) {
             return {};
         }
@@ -83,7 +83,7 @@ std::shared_ptr<CMessage> CRawDistiler::read(orv::base::net::ISocket& socket,
     if (m_readState != 1) {
         return {};
     }
-    receiveInto(socket, m_input, m_bodyLength - m_input.unreadCount());
+    rawReceiveInto(socket, m_input, m_bodyLength - m_input.unreadCount());
     if (m_input.unreadCount() < m_bodyLength) {
         return {};
     }

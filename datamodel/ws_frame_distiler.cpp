@@ -187,6 +187,7 @@ void CWSFrameDistiler::reset()
     m_payloadLeft = 0;
     m_innerInput.clear();
     m_innerOutput.clear();
+    m_maskPoolUsed = sizeof m_maskPool;
     m_resetAt = now();
     m_lastPingAt = m_resetAt;
     m_closeSentAt = 0;
@@ -407,7 +408,12 @@ void CWSFrameDistiler::appendFrame(int opcode, const void* payload, std::size_t 
     }
     unsigned char key[4] = {};
     if (maskBit != 0) {
-        m_random(key, sizeof key);
+        if (m_maskPoolUsed + sizeof key > sizeof m_maskPool) {
+            m_random(m_maskPool, sizeof m_maskPool);
+            m_maskPoolUsed = 0;
+        }
+        std::memcpy(key, m_maskPool + m_maskPoolUsed, sizeof key);
+        m_maskPoolUsed += sizeof key;
         std::memcpy(header + size, key, sizeof key);
         size += sizeof key;
     }
@@ -442,6 +448,8 @@ std::shared_ptr<CMessage> CWSFrameDistiler::read(ISocket& socket, const SessionP
     case InitialClient: {
         char byte;
         if (socket.recv(&byte, 1) > 0) {
+            // Nothing may come before our request: this is no WebSocket server.
+            m_failed = true;
             throw orv::base::ELogicError(
                 "CWSFrameDistiler::read() - Unexpected readed data in InitialClient state");
         }
@@ -476,6 +484,8 @@ void CWSFrameDistiler::readHandshake(ISocket& socket)
     for (;;) {
         if (m_handshakeInput.freeSpace() == 0) {
             if (m_handshakeInput.usesBigBuffer()) {
+                // A header this long never completes.
+                m_failed = true;
                 throw orv::base::ELogicError(
                     m_state == WaitResponse
                         ? "WaitResponse.read: not enough space for frame data"

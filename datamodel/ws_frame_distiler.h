@@ -84,8 +84,8 @@ public:
     // Unexpected readed data in InitialClient state". During the handshake: reads the header
     // (a header beyond the 4 MiB big buffer throws "WaitResponse.read: not enough space for
     // frame data" or "WaitForClientRequest.read: ..."); a completed handshake goes on with
-    // the frames that followed it. Open: returns the next message of the inner framing; the
-    // inner framing's exceptions pass through.
+    // the frames that followed it. Both errors also mark the framing failed. Open: returns the next
+    // message of the inner framing; the inner framing's exceptions pass through.
     std::shared_ptr<CMessage> read(orv::base::net::ISocket& socket,
                                    const SessionPtr& session) override;
     // True while a step of the handshake is due, frames wait, a server's keep-alive ping is
@@ -164,6 +164,10 @@ private:
     bool m_inMessage = false;   // a data message has started and its final frame has not ended
     bool m_discardMessage = false;
     bool m_nulPending = false;
+    // Masking keys are taken from this pool, refilled from the random source when used up: one
+    // generator call per 64 frames instead of one per frame.
+    unsigned char m_maskPool[256] = {};
+    std::size_t m_maskPoolUsed = sizeof m_maskPool;
     CMemoryBufferedFakeSocket m_innerInput;
     CMemoryBufferedFakeSocket m_innerOutput;
 };

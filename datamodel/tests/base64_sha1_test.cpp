@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
 namespace Poker {
 namespace {
 
-std::string hexOf(const std::string& bytes)
+std::string shaHexOf(const std::string& bytes)
 {
     static const char digits[] = "0123456789abcdef";
     std::string hex;
@@ -24,7 +25,7 @@ std::string hexOf(const std::string& bytes)
     return hex;
 }
 
-std::string digestOf(CSha1& sha)
+std::string shaDigestOf(CSha1& sha)
 {
     sha.finalize();
     std::ostringstream out;
@@ -36,7 +37,7 @@ std::string sha1Hex(const std::string& message)
 {
     CSha1 sha;
     sha.update(message);
-    return hexOf(digestOf(sha));
+    return shaHexOf(shaDigestOf(sha));
 }
 
 TEST(Base64, Rfc4648Vectors)
@@ -100,14 +101,15 @@ TEST(Sha1, PiecewiseUpdatesGiveTheDigestOfTheWhole)
         CSha1 sha;
         for (std::size_t at = 0; at < message.size(); at += piece)
             sha.update(message.substr(at, piece));
-        EXPECT_EQ(hexOf(digestOf(sha)), whole) << "pieces of " << piece;
+        EXPECT_EQ(shaHexOf(shaDigestOf(sha)), whole) << "pieces of " << piece;
     }
     CSha1 sha;
     sha.update("ab");
     sha.update("c");
-    EXPECT_EQ(hexOf(digestOf(sha)), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(shaHexOf(shaDigestOf(sha)), "a9993e364706816aba3e25717850c26c9cd0d89d");
     sha.reset();
-    EXPECT_EQ(hexOf(digestOf(sha)), "da39a3ee5e6b4b0d3255bfef95601890afd80709") << "after reset";
+    EXPECT_EQ(shaHexOf(shaDigestOf(sha)), "da39a3ee5e6b4b0d3255bfef95601890afd80709")
+        << "after reset";
 }
 
 TEST(Sha1, WebSocketAcceptValueOfTheRfcExample)
@@ -115,7 +117,7 @@ TEST(Sha1, WebSocketAcceptValueOfTheRfcExample)
     CSha1 sha;
     sha.update("dGhlIHNhbXBsZSBub25jZQ==");
     sha.update("258EAFA5-E914-47DA-95CA-C5AB0DC85B11");
-    EXPECT_EQ(base64Encode(digestOf(sha)), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
+    EXPECT_EQ(base64Encode(shaDigestOf(sha)), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
 }
 
 TEST(SecureRandom, BytesDifferAndATestSourceReplacesThem)

@@ -16,7 +16,7 @@ namespace {
 
 using namespace framingtest;
 
-std::string errorOf(const std::function<void()>& action)
+std::string rawErrorOf(const std::function<void()>& action)
 {
     try {
         action();
@@ -102,7 +102,7 @@ TEST_F(RawFraming, BadLengthsFailTheStreamUntilReset)
         framing.reset();
         socket.segments.clear();
         socket.feed(littleEndian32(c.length) + rawFrame(numberBody(5)));
-        EXPECT_EQ(errorOf([&] { framing.read(socket, {}); }), c.error);
+        EXPECT_EQ(rawErrorOf([&] { framing.read(socket, {}); }), c.error);
         EXPECT_TRUE(framing.isFailed());
         framing.resetInput();
         EXPECT_TRUE(framing.isFailed()) << "only a fresh connection clears it";
@@ -172,7 +172,7 @@ TEST_F(RawFraming, UndecodableBodiesAreSkippedAndTheNextFrameIsClean)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         socket.feed(rawFrame(c.body) + rawFrame(numberBody(8)));
-        EXPECT_EQ(errorOf([&] { framing.read(socket, {}); }), c.error);
+        EXPECT_EQ(rawErrorOf([&] { framing.read(socket, {}); }), c.error);
         EXPECT_FALSE(framing.isFailed());
         if (*c.logged != '\0') {
             EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
@@ -207,7 +207,7 @@ TEST_F(RawFraming, WriteBounds)
     EXPECT_EQ(sent.substr(0, 4), littleEndian32(largest));
     EXPECT_EQ(sent.substr(4), bodyOf(*fits));
 
-    EXPECT_EQ(errorOf([&] { framing.write(socket, blobMessage(largest + 1)); }),
+    EXPECT_EQ(rawErrorOf([&] { framing.write(socket, blobMessage(largest + 1)); }),
               "write: Binary message is too long: type=300, length=4194301");
     EXPECT_FALSE(framing.hasPendingOutput()) << "nothing was stored";
     const auto small = numberMessage(2);
@@ -225,7 +225,7 @@ TEST_F(RawFraming, PartialSendsKeepTheRestAndRefuseANewMessage)
     socket.sendRoom = 0;
     framing.flush(socket);
     EXPECT_TRUE(framing.hasPendingOutput());
-    EXPECT_EQ(errorOf([&] { framing.write(socket, second); }), "Wrong state of writeBuffer");
+    EXPECT_EQ(rawErrorOf([&] { framing.write(socket, second); }), "Wrong state of writeBuffer");
     socket.sendRoom = ScriptedSocket::kUnlimited;
     framing.flush(socket);
     EXPECT_FALSE(framing.hasPendingOutput());

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,28 +59,29 @@ std::string wsFrame(int opcode, const std::string& payload, bool fin = true,
     return frame;
 }
 
-std::string closePayload(int code, const std::string& reason = "")
+std::string wsClosePayload(int code, const std::string& reason = "")
 {
     return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)} + reason;
 }
 
-struct SentFrame
+struct WsSentFrame
 {
     bool fin;
     int opcode;
     bool masked;
     std::string header;  // the bytes before the masking key
+    std::string key;     // the masking key
     std::string payload; // unmasked
 };
 
 // Cuts what a framing sent into frames; fails the test on a cut frame.
-std::vector<SentFrame> framesOf(const std::string& bytes)
+std::vector<WsSentFrame> wsFramesOf(const std::string& bytes)
 {
-    std::vector<SentFrame> frames;
+    std::vector<WsSentFrame> frames;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); };
-        SentFrame frame{};
+        WsSentFrame frame{};
         frame.fin = (byte(at) & 0x80) != 0;
         frame.opcode = byte(at) & 0x0F;
         frame.masked = (byte(at + 1) & 0x80) != 0;
@@ -95,7 +97,7 @@ std::vector<SentFrame> framesOf(const std::string& bytes)
             header = 10;
         }
         frame.header = bytes.substr(at, header);
-        std::string key;
+        std::string& key = frame.key;
         if (frame.masked) {
             key = bytes.substr(at + header, 4);
             header += 4;
@@ -111,7 +113,7 @@ std::vector<SentFrame> framesOf(const std::string& bytes)
 }
 
 // Random bytes 1, 2, 3, ... so keys and masks are known.
-struct CountingRandom
+struct WsCountingRandom
 {
     void operator()(void* out, std::size_t count)
     {
@@ -122,7 +124,7 @@ struct CountingRandom
     std::shared_ptr<int> next = std::make_shared<int>(0);
 };
 
-constexpr std::int64_t kSecond = 1000000;
+constexpr std::int64_t kWsSecond = 1000000;
 
 class WsFraming : public ::testing::Test
 {
@@ -174,8 +176,8 @@ protected:
         return numbers;
     }
 
-    std::int64_t now = 1000 * kSecond;
-    CountingRandom random;
+    std::int64_t now = 1000 * kWsSecond;
+    WsCountingRandom random;
     CapturedLog log{"Poker.Client.WSDistiler"};
     ScriptedSocket socket;
     std::unique_ptr<CWSFrameDistiler> client;
@@ -232,6 +234,25 @@ TEST_F(WsFraming, BytesBeforeTheRequestAreRefused)
     socket.feed("x");
     EXPECT_EQ(wsErrorOf([&] { client->read(socket, {}); }),
               "CWSFrameDistiler::read() - Unexpected readed data in InitialClient state");
+    EXPECT_TRUE(client->isFailed());
+}
+
+TEST_F(WsFraming, HeaderBeyondTheBigBufferFails)
+{
+    for (const int mode : {CWSFrameDistiler::kClientMode, CWSFrameDistiler::kServerMode}) {
+        auto framing = makeFraming(mode, "");
+        framing->flush(socket);
+        socket.takeSent();
+        socket.segments.clear();
+        socket.feedInPieces(std::string(0x400000 + 1, 'h'), 1 << 20);
+        std::string error = "(no error)";
+        for (int poll = 0; poll < 10 && error == "(no error)"; ++poll)
+            error = wsErrorOf([&] { framing->read(socket, {}); });
+        EXPECT_EQ(error, mode == CWSFrameDistiler::kClientMode
+                             ? "WaitResponse.read: not enough space for frame data"
+                             : "WaitForClientRequest.read: not enough space for frame data");
+        EXPECT_TRUE(framing->isFailed());
+    }
 }
 
 TEST_F(WsFraming, AcceptHeaderIsChecked)
@@ -291,12 +312,12 @@ TEST_F(WsFraming, DataRightAfterTheResponseIsRead)
 
 TEST_F(WsFraming, ResponseInPiecesAndTheDeadlineFromTheLastReset)
 {
-    now += 100 * kSecond; // the object is old: the deadline starts again at each reset
+    now += 100 * kWsSecond; // the object is old: the deadline starts again at each reset
     client->reset();
     client->flush(socket);
     const std::string whole = response("Sec-WebSocket-Accept: " + wsAcceptValue(sentKey()));
     socket.feed(whole.substr(0, 20));
-    now += 29 * kSecond;
+    now += 29 * kWsSecond;
     EXPECT_FALSE(client->read(socket, {}));
     EXPECT_FALSE(client->isFailed());
     socket.feedInPieces(whole.substr(20), 7);
@@ -307,7 +328,7 @@ TEST_F(WsFraming, ResponseInPiecesAndTheDeadlineFromTheLastReset)
     client->reset();
     client->flush(socket);
     socket.feed("HTTP/1.1 101 Switching");
-    now += 30 * kSecond + 1;
+    now += 30 * kWsSecond + 1;
     client->read(socket, {});
     EXPECT_TRUE(client->isFailed()) << "more than 30 s without a complete header";
 }
@@ -331,16 +352,21 @@ TEST_F(WsFraming, ClientFramesAreMaskedFinalBinaryInEveryLengthForm)
         SCOPED_TRACE(c.payload);
         const auto blob = blobMessage(c.payload - 4);
         client->write(socket, blob);
-        const auto frames = framesOf(socket.takeSent());
+        const auto frames = wsFramesOf(socket.takeSent());
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].header, c.header);
         EXPECT_TRUE(frames[0].masked);
         EXPECT_EQ(frames[0].payload, rawFrame(bodyOf(*blob)));
     }
-    // Each frame has its own masking key from the random source.
-    const auto before = *random.next;
-    client->write(socket, numberMessage(1));
-    EXPECT_EQ(*random.next, before + 4);
+    // Each frame has its own masking key from the random source (the test source repeats
+    // after 64 keys).
+    std::vector<std::string> keys;
+    for (int i = 0; i < 60; ++i) {
+        client->write(socket, numberMessage(i));
+        keys.push_back(wsFramesOf(socket.takeSent()).at(0).key);
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
 TEST_F(WsFraming, PeerFramesInEveryLengthForm)
@@ -366,15 +392,15 @@ TEST_F(WsFraming, CloseAnswers)
         std::string payload;
         std::string answer;
     } cases[] = {
-        {"no payload", "", closePayload(1000)},
-        {"one byte", "\x03", closePayload(1002)},
-        {"1005", closePayload(1005), closePayload(1002)},
-        {"1006", closePayload(1006), closePayload(1002)},
-        {"1015", closePayload(1015), closePayload(1002)},
-        {"999", closePayload(999), closePayload(1002)},
-        {"5000", closePayload(5000), closePayload(1002)},
-        {"1000", closePayload(1000), closePayload(1000)},
-        {"4999 with reason", closePayload(4999, "bye now"), closePayload(4999, "bye now")},
+        {"no payload", "", wsClosePayload(1000)},
+        {"one byte", "\x03", wsClosePayload(1002)},
+        {"1005", wsClosePayload(1005), wsClosePayload(1002)},
+        {"1006", wsClosePayload(1006), wsClosePayload(1002)},
+        {"1015", wsClosePayload(1015), wsClosePayload(1002)},
+        {"999", wsClosePayload(999), wsClosePayload(1002)},
+        {"5000", wsClosePayload(5000), wsClosePayload(1002)},
+        {"1000", wsClosePayload(1000), wsClosePayload(1000)},
+        {"4999 with reason", wsClosePayload(4999, "bye now"), wsClosePayload(4999, "bye now")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -384,7 +410,7 @@ TEST_F(WsFraming, CloseAnswers)
         EXPECT_EQ(client->state(), CWSFrameDistiler::Closing);
         EXPECT_TRUE(client->hasPendingOutput());
         client->flush(socket);
-        const auto frames = framesOf(socket.takeSent());
+        const auto frames = wsFramesOf(socket.takeSent());
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].opcode, 8);
         EXPECT_TRUE(frames[0].masked);
@@ -402,10 +428,10 @@ TEST_F(WsFraming, CloseAnswers)
 TEST_F(WsFraming, UnansweredCloseFailsAfterThreeSeconds)
 {
     client->reset();
-    open(wsFrame(8, closePayload(1000)));
+    open(wsFrame(8, wsClosePayload(1000)));
     client->read(socket, {});
     client->flush(socket);
-    now += 3 * kSecond;
+    now += 3 * kWsSecond;
     client->flush(socket);
     EXPECT_FALSE(client->isFailed());
     now += 1;
@@ -428,9 +454,9 @@ TEST_F(WsFraming, LargestPayloadIsTakenOneMoreByteIsRefused)
     open(std::string("\x82\x7F\x00\x00\x00\x00\x00\x40\x00\x05", 10) + "more");
     client->read(socket, {});
     EXPECT_TRUE(client->isFailed());
-    const auto frames = framesOf(socket.takeSent());
+    const auto frames = wsFramesOf(socket.takeSent());
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].payload, closePayload(1009));
+    EXPECT_EQ(frames[0].payload, wsClosePayload(1009));
 }
 
 TEST_F(WsFraming, PingIsAnsweredWithAMaskedPongOfTheSamePayload)
@@ -439,7 +465,7 @@ TEST_F(WsFraming, PingIsAnsweredWithAMaskedPongOfTheSamePayload)
          wsFrame(2, rawFrame(numberBody(3))));
     EXPECT_EQ(readAll(*client), std::vector<int>{3}) << "control frames do not end the reading";
     client->flush(socket);
-    const auto frames = framesOf(socket.takeSent());
+    const auto frames = wsFramesOf(socket.takeSent());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].opcode, 10);
     EXPECT_TRUE(frames[0].masked);
@@ -479,9 +505,9 @@ TEST_F(WsFraming, FragmentsAreReassembledAroundControlFrames)
         open(c.bytes);
         EXPECT_TRUE(readAll(*client).empty());
         EXPECT_TRUE(client->isFailed());
-        const auto sent = framesOf(socket.takeSent());
+        const auto sent = wsFramesOf(socket.takeSent());
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].payload, closePayload(1002));
+        EXPECT_EQ(sent[0].payload, wsClosePayload(1002));
     }
 }
 
@@ -506,9 +532,19 @@ TEST_F(WsFraming, ReadErrorKeepsTheConnectionAndDropsTheRestOfTheMessage)
     client->resetOutput();
     socket.sendRoom = ScriptedSocket::kUnlimited;
     client->flush(socket);
-    const auto frames = framesOf(socket.takeSent());
+    const auto frames = wsFramesOf(socket.takeSent());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].payload.size(), rawFrame(numberBody(8)).size());
+}
+
+TEST_F(WsFraming, BadRawLengthInsideAMessageFailsTheConnection)
+{
+    open(wsFrame(2, littleEndian32(0) + rawFrame(numberBody(1))));
+    EXPECT_THROW(client->read(socket, {}), orv::base::ELogicError);
+    client->resetInput();
+    EXPECT_TRUE(client->isFailed()) << "the raw stream is out of step";
+    client->reset();
+    EXPECT_FALSE(client->isFailed());
 }
 
 TEST_F(WsFraming, BurstBeyondTheBigBufferIsReadInPieces)
@@ -542,7 +578,7 @@ TEST_F(WsFraming, MessagesWrittenBeforeTheHandshakeWait)
     client->read(socket, {});
     EXPECT_TRUE(client->hasPendingOutput());
     client->flush(socket);
-    const auto frames = framesOf(socket.takeSent());
+    const auto frames = wsFramesOf(socket.takeSent());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].payload, rawFrame(bodyOf(*early)));
 }
@@ -601,10 +637,10 @@ TEST_F(WsPair, ClientAndServerModesTalk)
     EXPECT_EQ(atClient, std::vector<int>{2});
 
     // The server pings after 30 s; the client answers, the server ignores the pong.
-    now += 31 * kSecond;
+    now += 31 * kWsSecond;
     EXPECT_TRUE(server->hasPendingOutput());
     server->flush(serverSide);
-    const auto ping = framesOf(
+    const auto ping = wsFramesOf(
         serverSide.written().unreadCount() != 0
             ? std::string(serverSide.written().readPointer(), serverSide.written().unreadCount())
             : std::string());

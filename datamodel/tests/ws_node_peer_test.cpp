@@ -39,7 +39,7 @@ using orv::base::CStringUtf8;
 namespace fs = std::filesystem;
 
 // A non-blocking connection to the peer, as the lobby connection makes it.
-bool connectTo(orv::base::net::CSimpleSocket& socket, unsigned port)
+bool connectToWsPeer(orv::base::net::CSimpleSocket& socket, unsigned port)
 {
     socket.setNonBlockMode(true);
     bool connected = socket.connect(CStringUtf8("127.0.0.1"), port);
@@ -65,7 +65,7 @@ protected:
     void startPeer(const std::vector<std::string>& args)
     {
         peer.start(folder, args);
-        ASSERT_TRUE(connectTo(socket, peer.port));
+        ASSERT_TRUE(connectToWsPeer(socket, peer.port));
         framing.setProtocolVersion(349);
     }
 
@@ -149,7 +149,7 @@ TEST_F(WsNodePeer, CloseCodesAreAnswered)
         closer.start(folder, c.args);
         {
             orv::base::net::CSimpleSocket client(false);
-            ASSERT_TRUE(connectTo(client, closer.port));
+            ASSERT_TRUE(connectToWsPeer(client, closer.port));
             CWSFrameDistiler ws(CWSFrameDistiler::kClientMode,
                                 std::make_unique<CRawDistiler>(&testFactory()), CStringUtf8());
             ws.setProtocolVersion(349);
@@ -178,7 +178,7 @@ TEST_F(WsNodePeer, WrongOrMissingAcceptFails)
         NodePeer raw;
         raw.start(folder, {"accept", which});
         orv::base::net::CSimpleSocket client(false);
-        ASSERT_TRUE(connectTo(client, raw.port));
+        ASSERT_TRUE(connectToWsPeer(client, raw.port));
         CWSFrameDistiler ws(CWSFrameDistiler::kClientMode,
                             std::make_unique<CRawDistiler>(&testFactory()), CStringUtf8("/x"));
         ws.flush(client);
