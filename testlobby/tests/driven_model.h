@@ -3,6 +3,7 @@
 // settings for each, and a data model without a worker thread that a test drives pass by pass
 // and whose notifications it collects.
 
+#include "config/converters/converter_registry.h"
 #include "datamodel/client_data_model.h"
 #include "datamodel/dispatcher.h"
 #include "datamodel/notification.h"
@@ -68,8 +69,19 @@ class CDrivenModel
 public:
     // Without `messageHandlers` the model sends and answers nothing of its own (no handshake).
     explicit CDrivenModel(const CConnectionSettings& settings, bool messageHandlers = false)
-        : model(settings, CDataModelOptions{false, messageHandlers})
+        : model((loadConverterTables(), settings), CDataModelOptions{false, messageHandlers})
     {}
+
+    // The client's start-up fills the converters from their compiled-in tables before the
+    // data model exists; the server's converters document configures them from there.
+    static void loadConverterTables()
+    {
+        static const bool loaded = [] {
+            initConverterTables();
+            return true;
+        }();
+        (void)loaded;
+    }
 
     // One worker pass without the notification pump; collects the notifications.
     void pass()

@@ -4,7 +4,9 @@
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message_type.h"
 #include "testlobby/lobby_auto_answers.h"
+#include "testlobby/lobby_configuration.h"
 #include "testlobby/test_certificates.h"
+#include "testlobby/tests/driven_model.h"
 #include "testlobby/tests/lobby_test_client.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,27 @@ TEST(TestLobbyProgram, AnswersAClientUntilTerminated)
             0u);
         EXPECT_EQ(program.stop(), 0);
     }
+}
+
+// The program on its own configures a client and lets any name with a password in.
+TEST(TestLobbyProgram, AClientLogsInToTheProgram)
+{
+    CLobbyProgram program({"--port", "0"});
+    const std::string announced = program.readLine();
+    const std::string prefix = "listening on 127.0.0.1:";
+    ASSERT_EQ(announced.rfind(prefix, 0), 0u) << announced;
+    const unsigned port = static_cast<unsigned>(std::stoul(announced.substr(prefix.size())));
+
+    CDrivenModel client(connectionClientSettings(ClientTransport{false, false}), true);
+    client.model.sessionState().setLogin(orv::base::CStringUtf8("grace"));
+    client.model.sessionState().setPassword(orv::base::CStringUtf8("pw"));
+    client.model.setLobbyServer(CServerAddress(orv::base::CStringUtf8("127.0.0.1"), port));
+    ASSERT_TRUE(client.passUntil([&] { return client.model.lobbyServer().isAuthorized(); },
+                                 std::chrono::seconds(10)))
+        << ::testing::PrintToString(client.postedTypes());
+    EXPECT_TRUE(client.model.isConfigReceived());
+    EXPECT_EQ(client.model.account().getPlayerId(), lobbyPlayerId("grace"));
+    EXPECT_EQ(program.stop(), 0);
 }
 
 } // namespace
