@@ -10,6 +10,8 @@
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
 #include "protocol/message_type.h"
+#include "protocol/records/cash_info.h"
+#include "protocol/vector_field.h"
 #include "testlobby/lobby_auto_answers.h"
 #include "testlobby/lobby_configuration.h"
 #include "testlobby/test_lobby.h"
@@ -104,6 +106,7 @@ TEST_P(LobbySessionTest, HandshakeConfigurationAndAutomaticLogin)
     EXPECT_EQ(version.value<unsigned int>("protocolVersion"), 349u);
 
     EXPECT_EQ(client.count(cdm::ntReady), 1);
+    EXPECT_TRUE(client.passUntil([this] { return client.count(cdm::ntConfigUpdated) == 1; }));
     EXPECT_EQ(client.count(cdm::ntAuthorizationStateUpdated), 1);
     EXPECT_TRUE(client.model.isConfigReceived());
     EXPECT_TRUE(client.model.sessionState().isLoggedIn());
@@ -152,6 +155,79 @@ TEST_P(LobbySessionTest, ALostConnectionLogsInAgainBeforeAnyHeldRequest)
     EXPECT_EQ(countOf(types, kLoginType), 1);
     EXPECT_LT(login, balance);
     EXPECT_EQ(client.model.account().getPlayerId(), lobbyPlayerId("carol"));
+}
+
+// What the server tells of the account after a login: the details (the first ones after a
+// login marked as such), the balances and table stacks, the lobby statistics, the session's
+// authentication text, a changed password, and a notice that ends the login.
+TEST_P(LobbySessionTest, TheAccountFollowsWhatTheServerTells)
+{
+    storeCredentials("hank", "pw");
+    connect();
+    ASSERT_TRUE(loggedIn());
+    const std::uint32_t session = lobby.sessions().front();
+    lobby.onMessage(282, [this](std::uint32_t to, const auto& request) {
+        auto answer = sessionMessage(283);
+        answer->template setValue<unsigned int>("srcMsgId", request->id());
+        answer->template setValue<long long>("balance", 1500);
+        answer->template setValue<long long>("tableStacks", 250);
+        lobby.reply(to, answer);
+    });
+
+    auto details = sessionMessage(51);
+    details->setValue<CStringUtf8>("nickName", CStringUtf8("Hank"));
+    details->setValue<CStringUtf8>("eMail", CStringUtf8("hank@example.com"));
+    details->setValue<int>("playerLevel", 4);
+    details->field<CRecordVecHolder<CCashInfo>>("cashInfoList")
+        .assign({CCashInfo('R', 1000), CCashInfo('P', 70000)});
+    lobby.send(session, details);
+    ASSERT_TRUE(client.passUntil([this] {
+        const CNotification* balance = client.last(cdm::ntAccountUpdated);
+        return balance && balance->getTag() == CStringUtf8("tableStacks");
+    }));
+    EXPECT_EQ(client.model.account().getAccountData().nickName, CStringUtf8("Hank"));
+    EXPECT_EQ(client.model.account().getPlayerLevel(), 4u);
+    EXPECT_EQ(client.model.account().getBalance('P'), 70000);
+    EXPECT_EQ(client.model.account().getBalance('R'), 1500);
+    EXPECT_EQ(client.model.account().getTableStacks('R'), 250);
+    EXPECT_EQ(client.model.sessionState().getSessionStartBalance('R'), 1750);
+    int firstDetails = -1;
+    for (const auto& notification : client.posted) {
+        if (notification->type == cdm::ntAccountUpdated && firstDetails < 0) {
+            firstDetails = notification->getIntParam();
+        }
+    }
+    EXPECT_EQ(firstDetails, 1);
+
+    client.posted.clear();
+    lobby.send(session, details);
+    auto state = sessionMessage(52);
+    state->setValue<int>("activePlayers", 321);
+    lobby.send(session, state);
+    auto auth = sessionMessage(58);
+    auth->setValue<CStringUtf8>("auth", CStringUtf8("session-auth"));
+    lobby.send(session, auth);
+    ASSERT_TRUE(client.passUntil([this] { return client.count(cdm::ntLobbyStateUpdated) == 1; }));
+    EXPECT_EQ(client.last(cdm::ntAccountUpdated)->getIntParam(), 0);
+    EXPECT_EQ(client.model.sessionState().getLobbyState().activePlayers, 321);
+    EXPECT_EQ(client.model.miniConfig().getAuthText(), CStringUtf8("session-auth"));
+
+    lobby.onMessage(39, [this](std::uint32_t to, const auto& request) {
+        auto result = sessionMessage(kResultType);
+        result->template setValue<unsigned int>("srcMsgId", request->id());
+        result->template setValue<int>("resultCode", 0);
+        lobby.reply(to, result);
+    });
+    client.model.requestChangePassword(CStringUtf8("pw"), CStringUtf8("new-pw"), nullptr);
+    ASSERT_TRUE(client.passUntil(
+        [this] { return client.model.sessionState().getPassword() == CStringUtf8("new-pw"); }));
+
+    auto notice = sessionMessage(32);
+    notice->setValue<int>("resultCode", 21);
+    lobby.send(session, notice);
+    ASSERT_TRUE(client.passUntil([this] { return !client.model.sessionState().isLoggedIn(); }));
+    EXPECT_TRUE(client.model.sessionState().getLogin().isEmpty());
+    EXPECT_EQ(client.model.account().getPlayerId(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LobbySessionTest,
