@@ -29,7 +29,7 @@ constexpr int kChangeNotificationDetailsType = 348;
 constexpr int kAppWillBeClosedType = 369;
 constexpr int kClientChangePlayerLimitsType = 412;
 constexpr int kGetPlayerLimitsType = 413;
-constexpr int kGetCurrencyExchangeRateListType = 446;
+constexpr int kLookupCurrencyExchangeRateListType = 446;
 constexpr int kSetPersonalGroupActivityType = 452;
 constexpr int kDeleteUserType = 465;
 
@@ -160,7 +160,7 @@ void CClientDataModel::requestGetLobbyState(const void* owner)
 
 void CClientDataModel::requestGetCurrencyExchangeRateList(const void* owner)
 {
-    sendRequest(*this, kGetCurrencyExchangeRateListType, {}, owner);
+    sendRequest(*this, kLookupCurrencyExchangeRateListType, {}, owner);
 }
 
 void CClientDataModel::requestAppWillBeClosed(const void* owner)
