@@ -24,6 +24,7 @@
 #include "base/system/mutex.h"
 #include "base/system/thread.h"
 #include "config/mini_config.h"
+#include "datamodel/games_store_context.h"
 #include "datamodel/notification_queue.h"
 #include "datamodel/server_address.h"
 #include "datamodel/server_host.h"
@@ -35,6 +36,7 @@
 #include "datamodel/stores/countries_store.h"
 #include "datamodel/stores/currencies_store.h"
 #include "datamodel/stores/exchange_rates_store.h"
+#include "datamodel/stores/games_store.h"
 #include "datamodel/stores/player_entry_tables.h"
 #include "datamodel/stores/session_state.h"
 #include "datamodel/stores/tournament_subscriptions.h"
@@ -239,6 +241,8 @@ public:
     CServerInfoList& servers() { return m_servers; }
     CSessionState& sessionState() { return m_sessionState; }
     CAccountStore& account() { return m_account; }
+    const CAccountStore& accountStore() const { return m_account; }
+    CGamesStore& games() { return m_games; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
@@ -346,6 +350,8 @@ private:
     CPlayerEntryTables m_entryTables;
     CChatStore m_chat{m_account};
     CConnectionIndicator m_connectionIndicator;
+    CDataModelGamesContext m_gamesContext{*this};
+    CGamesStore m_games{m_notifications, m_gamesContext};
     // Guarded by m_modelMutex.
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;

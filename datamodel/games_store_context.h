@@ -1,0 +1,37 @@
+#pragma once
+// What the games store reads of the data model: the configuration's animation switches and
+// name masking, the logged-in player, and the facts of tables and tournaments. The tables and
+// tournaments stores answer their part once they exist; until then a table is unknown (no
+// seats, no flags) and no tournament has level information.
+//
+// Threads: whichever thread calls the games store; every answer is read under the lock of the
+// store or configuration it comes from.
+
+#include "datamodel/stores/games_store_types.h"
+
+namespace Poker::cdm {
+
+class CClientDataModel;
+
+class CDataModelGamesContext : public IGamesStoreContext
+{
+public:
+    explicit CDataModelGamesContext(const CClientDataModel& model) : m_model(model) {}
+
+    CGamesAnimationOptions animationOptions() const override;
+    unsigned maskedNameChars() const override;
+    orv::base::CStringUtf8 maskPlayerName(std::uint32_t playerId,
+                                          const orv::base::CStringUtf8& name) const override;
+    bool preferDisplayNames() const override;
+    std::uint32_t loggedInPlayerId() const override;
+    CGameTableFacts tableFacts(std::uint32_t tableId) const override;
+    std::uint32_t findAdjacentGameId(std::uint32_t tableId, std::uint64_t playerEntryIdx,
+                                     std::uint32_t gameId) const override;
+    CTournamentLevelBlock tournamentLevel(std::uint32_t tournamentId) const override;
+    orv::base::CStringUtf8 now() const override;
+
+private:
+    const CClientDataModel& m_model;
+};
+
+} // namespace Poker::cdm
