@@ -15,16 +15,93 @@ enum class EPushedWalk
 
 using PushedEventList = std::vector<CAnimationEvent>;
 
-// Walks the list with event i completed from later ones. The last event is never event i.
-template <class Rule> void walkPushedEvents(PushedEventList& events, Rule&& rule)
+// The walk of a pass over the list: event i is completed from later ones, and absorbed
+// events are marked and taken out once at the end, so no event moves during the pass. The
+// last live event is never event i.
+class CPushedEventWalk
 {
-    std::size_t i = 0;
-    while (i + 1 < events.size()) {
-        if (rule(i) == EPushedWalk::Advance) {
+public:
+    explicit CPushedEventWalk(PushedEventList& events)
+        : m_events(events), m_removed(events.size(), false)
+    {}
+
+    std::size_t end() const noexcept { return m_events.size(); }
+    CAnimationEvent& at(std::size_t k) { return m_events[k]; }
+    // The first live event after k (end() when none).
+    std::size_t nextLive(std::size_t k) const noexcept
+    {
+        ++k;
+        while (k < m_events.size() && m_removed[k]) {
+            ++k;
+        }
+        return k;
+    }
+    // The live event before k, or end() when none.
+    std::size_t previousLive(std::size_t k) const noexcept
+    {
+        while (k > 0) {
+            --k;
+            if (!m_removed[k]) {
+                return k;
+            }
+        }
+        return end();
+    }
+    void remove(std::size_t k) noexcept { m_removed[k] = true; }
+
+    // The first later live event of `type`, searching no further than an event `stop`
+    // accepts; end() when none.
+    template <class Stop> std::size_t findLater(std::size_t i, int type, Stop&& stop) const
+    {
+        for (std::size_t m = nextLive(i); m < end(); m = nextLive(m)) {
+            if (m_events[m].type == type) {
+                return m;
+            }
+            if (stop(m_events[m])) {
+                return end();
+            }
+        }
+        return end();
+    }
+    std::size_t findLater(std::size_t i, int type) const
+    {
+        return findLater(i, type, [](const CAnimationEvent&) { return false; });
+    }
+
+    template <class Rule> void run(Rule&& rule)
+    {
+        std::size_t i = 0;
+        while (i < end() && m_removed[i]) {
             ++i;
         }
+        while (i < end() && nextLive(i) < end()) {
+            if (rule(i) == EPushedWalk::Advance || m_removed[i]) {
+                i = nextLive(i);
+            }
+        }
+        compact();
     }
-}
+
+private:
+    void compact()
+    {
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < m_events.size(); ++k) {
+            if (m_removed[k]) {
+                continue;
+            }
+            if (kept != k) {
+                m_events[kept] = std::move(m_events[k]);
+            }
+            ++kept;
+        }
+        m_events.resize(kept);
+        m_removed.assign(kept, false);
+    }
+
+    PushedEventList& m_events;
+    std::vector<bool> m_removed;
+};
 
 std::uint64_t pushedEventValue(std::int64_t value)
 {
@@ -36,112 +113,81 @@ std::uint64_t pushedFlagValue(bool flag)
     return flag ? 1 : 0;
 }
 
-// The first later event of `type`, searching no further than an event `stop` accepts.
-template <class Stop>
-std::size_t findLaterEvent(const PushedEventList& events, std::size_t i, int type, Stop&& stop)
+EPushedWalk mergeOne(CPushedEventWalk& walk, std::size_t i, const CClientGameStateBase& state)
 {
-    for (std::size_t m = i + 1; m < events.size(); ++m) {
-        if (events[m].type == type) {
-            return m;
-        }
-        if (stop(events[m])) {
-            return events.size();
-        }
-    }
-    return events.size();
-}
-
-std::size_t findLaterEvent(const PushedEventList& events, std::size_t i, int type)
-{
-    return findLaterEvent(events, i, type, [](const CAnimationEvent&) { return false; });
-}
-
-void erasePushedEvent(PushedEventList& events, std::size_t index)
-{
-    events.erase(events.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-EPushedWalk mergeOne(PushedEventList& events, std::size_t i, const CClientGameStateBase& state)
-{
-    CAnimationEvent& event = events[i];
-    std::size_t m = events.size();
+    CAnimationEvent& event = walk.at(i);
+    std::size_t m = walk.end();
     switch (event.type) {
     case atChangeBet: {
         const std::size_t seat = event.seatIdx;
-        m = findLaterEvent(events, i, atChangeBet, [seat](const CAnimationEvent& other) {
+        m = walk.findLater(i, atChangeBet, [seat](const CAnimationEvent& other) {
             return other.type == atBetsToPot ||
                    (other.type == atSingleBetToPot && other.seatIdx == seat);
         });
-        if (m < events.size()) {
-            event.groupedValues.push_back(pushedEventValue(events[m].funds));
-            event.groupedValues.push_back(events[m].seatIdx);
+        if (m < walk.end()) {
+            event.groupedValues.push_back(pushedEventValue(walk.at(m).funds));
+            event.groupedValues.push_back(walk.at(m).seatIdx);
         }
         break;
     }
     case atChangeAnte:
-        m = findLaterEvent(events, i, atChangeAnte,
+        m = walk.findLater(i, atChangeAnte,
                            [](const CAnimationEvent& other) { return other.type == atAnteToPot; });
-        if (m < events.size()) {
-            event.groupedValues.push_back(pushedEventValue(events[m].funds));
-            event.groupedValues.push_back(events[m].seatIdx);
+        if (m < walk.end()) {
+            event.groupedValues.push_back(pushedEventValue(walk.at(m).funds));
+            event.groupedValues.push_back(walk.at(m).seatIdx);
         }
         break;
-    case atPlayerAction:
-        for (std::size_t k = i + 1; k < events.size(); ++k) {
-            if (events[k].type == atPlayerAction && events[k].action == event.action) {
-                m = k;
-                break;
-            }
+    case atPlayerAction: {
+        const int action = event.action;
+        m = walk.findLater(i, atPlayerAction, [](const CAnimationEvent&) { return false; });
+        while (m < walk.end() && walk.at(m).action != action) {
+            m = walk.findLater(m, atPlayerAction);
         }
-        if (m < events.size()) {
-            const CAnimationEvent& other = events[m];
+        if (m < walk.end()) {
+            const CAnimationEvent& other = walk.at(m);
             event.groupedValues.push_back(pushedEventValue(other.action));
             event.groupedValues.push_back(other.seatIdx);
             event.groupedValues.push_back(pushedEventValue(other.funds));
             event.groupedValues.push_back(pushedFlagValue(other.isTimedOut()));
         }
         break;
+    }
     case atChangeActive:
         if (event.seatIdx == state.activeIdx && state.secPerMove != 0) {
             return EPushedWalk::Advance;
         }
-        erasePushedEvent(events, i);
+        walk.remove(i);
         return EPushedWalk::Revisit;
     default:
         return EPushedWalk::Advance;
     }
-    if (m >= events.size()) {
+    if (m >= walk.end()) {
         return EPushedWalk::Advance;
     }
-    erasePushedEvent(events, m);
+    walk.remove(m);
     return EPushedWalk::Revisit;
 }
 
 // Card-to-player: one pass over the later deals, then advance.
-void groupCardsToPlayers(PushedEventList& events, std::size_t i)
+void groupCardsToPlayers(CPushedEventWalk& walk, std::size_t i)
 {
-    std::size_t m = i + 1;
-    while (m < events.size()) {
-        CAnimationEvent& event = events[i];
-        const CAnimationEvent& other = events[m];
-        if (other.type != atCardToPlayer) {
-            ++m;
-            continue;
-        }
-        std::vector<std::uint64_t>& values = event.groupedValues;
+    CAnimationEvent& event = walk.at(i);
+    std::vector<std::uint64_t>& values = event.groupedValues;
+    for (std::size_t m = walk.findLater(i, atCardToPlayer); m < walk.end();
+         m = walk.findLater(m, atCardToPlayer)) {
+        const std::size_t seat = walk.at(m).seatIdx;
         bool absorb = false;
-        if (other.seatIdx == event.seatIdx) {
+        if (seat == event.seatIdx) {
             absorb = std::all_of(values.begin(), values.end(),
-                                 [&other](std::uint64_t seat) { return seat == other.seatIdx; });
+                                 [seat](std::uint64_t value) { return value == seat; });
         } else {
-            absorb = std::find(values.begin(), values.end(), other.seatIdx) == values.end();
+            absorb = std::find(values.begin(), values.end(), seat) == values.end();
         }
-        if (!absorb) {
-            ++m;
-            continue;
+        if (absorb) {
+            values.push_back(seat);
+            walk.remove(m);
         }
-        values.push_back(other.seatIdx);
-        erasePushedEvent(events, m);
     }
 }
 
@@ -175,63 +221,72 @@ bool foldsMoneyMoves(int type, const CGamesAnimationOptions& options)
     }
 }
 
-EPushedWalk groupOne(PushedEventList& events, std::size_t i, const CGamesAnimationOptions& options)
+// The first later pause behind an event of the type before event i, or behind a pause with
+// event i's funds.
+std::size_t findRepeatedPause(CPushedEventWalk& walk, std::size_t i)
 {
-    CAnimationEvent& event = events[i];
+    const std::size_t before = walk.previousLive(i);
+    const int typeBefore = before == walk.end() ? 0 : walk.at(before).type;
+    const std::int64_t funds = walk.at(i).funds;
+    for (std::size_t m = walk.findLater(i, atPause); m < walk.end();
+         m = walk.findLater(m, atPause)) {
+        const CAnimationEvent& preceding = walk.at(walk.previousLive(m));
+        if (preceding.type == typeBefore ||
+            (preceding.type == atPause && preceding.funds == funds)) {
+            return m;
+        }
+    }
+    return walk.end();
+}
+
+EPushedWalk groupOne(CPushedEventWalk& walk, std::size_t i, const CGamesAnimationOptions& options)
+{
+    CAnimationEvent& event = walk.at(i);
     const int type = event.type;
-    std::size_t m = events.size();
+    std::size_t m = walk.end();
     if (type == atCardToPlayer) {
         if (options.parallelCardToPlayer) {
-            groupCardsToPlayers(events, i);
+            groupCardsToPlayers(walk, i);
         }
         return EPushedWalk::Advance;
     }
     if (type == atCardToTable) {
-        m = findLaterEvent(events, i, type);
-        if (m < events.size()) {
-            event.groupedValues.push_back(pushedFlagValue(events[m].action != 0));
+        m = walk.findLater(i, type);
+        if (m < walk.end()) {
+            event.groupedValues.push_back(pushedFlagValue(walk.at(m).action != 0));
         }
     } else if (type == atCardToWidow) {
         if (!options.parallelCardToWidow) {
             return EPushedWalk::Advance;
         }
-        m = findLaterEvent(events, i, type);
-        if (m < events.size()) {
-            event.groupedValues.push_back(events[m].seatIdx);
-            event.groupedValues.push_back(pushedEventValue(events[m].action));
+        m = walk.findLater(i, type);
+        if (m < walk.end()) {
+            event.groupedValues.push_back(walk.at(m).seatIdx);
+            event.groupedValues.push_back(pushedEventValue(walk.at(m).action));
         }
     } else if (foldsMoneyMoves(type, options)) {
-        m = findLaterEvent(events, i, type);
-        if (m < events.size()) {
-            appendMoneyMoveValues(event, events[m]);
+        m = walk.findLater(i, type);
+        if (m < walk.end()) {
+            appendMoneyMoveValues(event, walk.at(m));
         }
     } else if (type == atHighlightSeat || type == atMarkSeat) {
-        m = findLaterEvent(events, i, type);
-        if (m < events.size() && (events[m].action != 0) != (event.action != 0)) {
+        m = walk.findLater(i, type);
+        if (m < walk.end() && (walk.at(m).action != 0) != (event.action != 0)) {
             return EPushedWalk::Advance;
         }
-        if (m < events.size()) {
-            event.groupedValues.push_back(events[m].seatIdx);
-            event.groupedValues.push_back(pushedFlagValue(events[m].action != 0));
+        if (m < walk.end()) {
+            event.groupedValues.push_back(walk.at(m).seatIdx);
+            event.groupedValues.push_back(pushedFlagValue(walk.at(m).action != 0));
         }
     } else if (type == atPause) {
-        const int typeBefore = i == 0 ? 0 : events[i - 1].type;
-        for (std::size_t k = i + 1; k < events.size(); ++k) {
-            const CAnimationEvent& preceding = events[k - 1];
-            if (events[k].type == atPause &&
-                (preceding.type == typeBefore ||
-                 (preceding.type == atPause && preceding.funds == event.funds))) {
-                m = k;
-                break;
-            }
-        }
+        m = findRepeatedPause(walk, i);
     } else {
         return EPushedWalk::Advance;
     }
-    if (m >= events.size()) {
+    if (m >= walk.end()) {
         return EPushedWalk::Advance;
     }
-    erasePushedEvent(events, m);
+    walk.remove(m);
     return EPushedWalk::Revisit;
 }
 
@@ -239,29 +294,33 @@ EPushedWalk groupOne(PushedEventList& events, std::size_t i, const CGamesAnimati
 
 std::vector<CAnimationEvent> orderPushedEvents(const std::vector<CAnimationEvent>& pushed)
 {
-    PushedEventList events;
-    events.reserve(pushed.size());
-    for (const CAnimationEvent& event : pushed) {
+    // The order as indexes first, so that every event is copied once.
+    std::vector<std::size_t> order;
+    order.reserve(pushed.size());
+    for (std::size_t k = 0; k < pushed.size(); ++k) {
+        const CAnimationEvent& event = pushed[k];
+        auto at = order.end();
         if (event.type == atPlayerAction) {
-            const auto bet =
-                std::find_if(events.begin(), events.end(), [&event](const CAnimationEvent& copied) {
-                    return (copied.type == atChangeBet || copied.type == atChangeAnte) &&
-                           copied.seatIdx == event.seatIdx && copied.funds == event.funds;
-                });
-            if (bet != events.end()) {
-                events.insert(bet, event);
-                continue;
-            }
+            at = std::find_if(order.begin(), order.end(), [&pushed, &event](std::size_t copied) {
+                const CAnimationEvent& bet = pushed[copied];
+                return (bet.type == atChangeBet || bet.type == atChangeAnte) &&
+                       bet.seatIdx == event.seatIdx && bet.funds == event.funds;
+            });
         }
-        events.push_back(event);
+        order.insert(at, k);
+    }
+    std::vector<CAnimationEvent> events;
+    events.reserve(pushed.size());
+    for (const std::size_t k : order) {
+        events.push_back(pushed[k]);
     }
     return events;
 }
 
 void mergePushedEvents(std::vector<CAnimationEvent>& events, const CClientGameStateBase& state)
 {
-    walkPushedEvents(events,
-                     [&events, &state](std::size_t i) { return mergeOne(events, i, state); });
+    CPushedEventWalk walk(events);
+    walk.run([&walk, &state](std::size_t i) { return mergeOne(walk, i, state); });
 }
 
 void completeEventValues(std::vector<CAnimationEvent>& events, const CClientGameStateBase& previous)
@@ -278,8 +337,8 @@ void completeEventValues(std::vector<CAnimationEvent>& events, const CClientGame
 void groupParallelEvents(std::vector<CAnimationEvent>& events,
                          const CGamesAnimationOptions& options)
 {
-    walkPushedEvents(events,
-                     [&events, &options](std::size_t i) { return groupOne(events, i, options); });
+    CPushedEventWalk walk(events);
+    walk.run([&walk, &options](std::size_t i) { return groupOne(walk, i, options); });
 }
 
 } // namespace Poker::cdm

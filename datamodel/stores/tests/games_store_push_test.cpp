@@ -1,6 +1,7 @@
 #include "base/exceptions.h"
 #include "datamodel/stores/games_store_events.h"
 #include "datamodel/stores/tests/games_store_test_support.h"
+#include "game/states/teen_patti_client_game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,47 @@ TEST_F(GamesStorePushTest, CastingToPokerFailsForOtherKinds)
     EXPECT_THROW(store.getLatestState(77, poker, false), orv::base::ELogicError);
     CClientGameStateBase base;
     EXPECT_TRUE(store.getLatestState(77, base, false));
+}
+
+TEST_F(GamesStorePushTest, TeenPattiGamesKeepTheirKindWithoutLeadIn)
+{
+    const auto teenPatti = [](int tableState) {
+        auto state = std::make_shared<CTeenPattiClientGameState>(2);
+        state->gameId = 900;
+        state->tableId = 9;
+        static_cast<CClientGameStateBase&>(*state).tableState = tableState;
+        state->activeIdx = 1;
+        state->secPerMove = 20;
+        for (std::size_t i = 0; i < 2; ++i) {
+            state->seats[i].playerId = static_cast<std::uint32_t>(301 + i);
+            state->seats[i].playerNick = i == 0 ? "anil" : "devi";
+            state->seats[i].state |= ssDealt;
+            state->seats[i].cash = 500;
+        }
+        return state;
+    };
+    auto deal = teenPatti(1);
+    store.applyGameState({CAnimationEvent::changeBet(0, 10), CAnimationEvent::changeActive(1)},
+                         *deal);
+    auto chaal = teenPatti(1);
+    chaal->seats[0].cash = 480;
+    store.applyGameState({CAnimationEvent::playerAction(0, paTeenPattiChaal, 20),
+                          CAnimationEvent::changeBet(0, 20), CAnimationEvent::changeActive(1)},
+                         *chaal);
+    ASSERT_EQ(store.getSnapshotCount(900), 2u); // no lead-in for this kind
+    CTeenPattiClientGameState latest;
+    ASSERT_TRUE(store.getLatestState(900, latest, false));
+    EXPECT_EQ(latest.seats[0].cash, 480);
+    CGameCursor cursor = CGamesStore::cursorAtStart(900, true);
+    cursor.notify = false;
+    std::vector<int> types;
+    CGameStep step;
+    while (store.nextStep(cursor, step, false) && step.event.type != atEndData) {
+        types.push_back(step.event.type);
+    }
+    EXPECT_EQ(types, (std::vector<int>{atEndState, atPlayerAction, atChangeBet, atChangeActive,
+                                       atEndState}));
+    EXPECT_NE(dynamic_cast<const CTeenPattiClientGameState*>(step.stateAfter.get()), nullptr);
 }
 
 // The merge and grouping passes on their own.
