@@ -299,6 +299,11 @@ std::int64_t timeDiff64(const CStringUtf8& a, const CStringUtf8& b)
     return secondsA - secondsB;
 }
 
+std::int64_t secondsSince(const CStringUtf8& text)
+{
+    return timeDiff64(currentDateTime(), text);
+}
+
 std::int32_t timeDiff(const CStringUtf8& a, const CStringUtf8& b)
 {
     const std::int64_t diff = timeDiff64(a, b);

@@ -102,6 +102,8 @@ orv::base::CStringUtf8 addHours(const orv::base::CStringUtf8& text, std::int64_t
 // form saturates at the int32 limits instead of wrapping (differences beyond 68 years).
 std::int32_t timeDiff(const orv::base::CStringUtf8& a, const orv::base::CStringUtf8& b);
 std::int64_t timeDiff64(const orv::base::CStringUtf8& a, const orv::base::CStringUtf8& b);
+// Whole seconds from `text` to the current time (currentDateTime).
+std::int64_t secondsSince(const orv::base::CStringUtf8& text);
 
 // "%d:%.2d" of the minutes and the remaining seconds (125 gives "2:05", -125 "-2:-05").
 orv::base::CStringUtf8 formatMinutesSeconds(int seconds);

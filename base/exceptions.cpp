@@ -167,4 +167,15 @@ CStringUtf8 describeUnknownException()
     return CStringUtf8(" Unknown exception caught.");
 }
 
+CStringUtf8 describeCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return describeException(e);
+    } catch (...) {
+        return describeUnknownException();
+    }
+}
+
 } // namespace orv::base

@@ -124,6 +124,9 @@ CStringUtf8 errorDescription(int code);
 CStringUtf8 describeException(const std::exception& e);
 // " Unknown exception caught."
 CStringUtf8 describeUnknownException();
+// Inside a catch block: describeException of the exception being handled, or
+// describeUnknownException when it is not a std::exception.
+CStringUtf8 describeCurrentException();
 // The demangled name of a run-time type (the raw name when it cannot be demangled).
 CStringUtf8 demangledTypeName(const std::type_info& type);
 

@@ -1,12 +1,12 @@
 #include "datamodel/client_data_model.h"
 
 #include "base/date_time.h"
+#include "base/exceptions.h"
 #include "base/logging/logger.h"
 #include "config/converters/application_texts.h"
 #include "config/poker_configuration.h"
 #include "datamodel/connection.h"
 #include "datamodel/dispatcher.h"
-#include "datamodel/exception_text.h"
 #include "datamodel/notification.h"
 #include "datamodel/server_cb.h"
 #include "protocol/catalogue/message_factory.h"
@@ -31,11 +31,6 @@ logging::CLogger gModelLogger("CDM");
 constexpr int kModelTableEventType = 26;
 const char* const kLobbyTag = "lobby";
 const char* const kTimeoutTextKey = "error-message.request-timeout-expired";
-
-std::int64_t secondsSinceTime(const CStringUtf8& time)
-{
-    return Poker::timeDiff64(Poker::currentDateTime(), time);
-}
 
 } // namespace
 
@@ -162,7 +157,7 @@ void CClientDataModel::run()
         try {
             runPass();
         } catch (...) {
-            ORV_LOG(gModelLogger, logging::ERROR, currentExceptionText());
+            ORV_LOG(gModelLogger, logging::ERROR, orv::base::describeCurrentException());
         }
         // Also after a failed pass: a fault that repeats must not spin a core.
         ::usleep(kPassMicroseconds);
@@ -170,7 +165,7 @@ void CClientDataModel::run()
     try {
         m_lobbyServer->disconnect();
     } catch (...) {
-        ORV_LOG(gModelLogger, logging::WARN, "Termination:", currentExceptionText());
+        ORV_LOG(gModelLogger, logging::WARN, "Termination:", orv::base::describeCurrentException());
     }
 }
 
@@ -202,8 +197,8 @@ void CClientDataModel::pingStep(bool force)
     const CStringUtf8 received = connection->lastReceivedTime();
     const CStringUtf8 sent = connection->lastSentTime();
     const std::int32_t interval = m_pingIntervalSecs.load();
-    if (force || received == Poker::nullDateTime() || secondsSinceTime(received) >= interval ||
-        sent == Poker::nullDateTime() || secondsSinceTime(sent) >= interval) {
+    if (force || received == Poker::nullDateTime() || Poker::secondsSince(received) >= interval ||
+        sent == Poker::nullDateTime() || Poker::secondsSince(sent) >= interval) {
         requestClientPing(*m_lobbyServer, *m_dispatcher);
     }
 }

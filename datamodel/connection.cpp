@@ -75,11 +75,6 @@ void lookUpAddressFamilies(const CServerAddress& address, bool& hasIPv4, bool& h
     cache.push_back({address.host, address.port, hasIPv4, hasIPv6});
 }
 
-std::int64_t connectionSecondsSince(const CStringUtf8& time)
-{
-    return Poker::timeDiff64(Poker::currentDateTime(), time);
-}
-
 } // namespace
 
 CConnection::CConnection(IServerHost& host, const CStringUtf8& serverTag,
@@ -151,7 +146,7 @@ void CConnection::poll()
     switch (m_socket->getState()) {
     case net::ssNew:
         if (!m_disconnected && m_attemptTime != Poker::nullDateTime() &&
-            connectionSecondsSince(m_attemptTime) <= m_reconnectDelay) {
+            Poker::secondsSince(m_attemptTime) <= m_reconnectDelay) {
             return;
         }
         startAttempt();
@@ -202,7 +197,7 @@ void CConnection::startAttempt()
 
 void CConnection::checkAttempt()
 {
-    if (connectionSecondsSince(m_attemptTime) * 1000 > kConnectTimeoutMs - 1) {
+    if (Poker::secondsSince(m_attemptTime) * 1000 > kConnectTimeoutMs - 1) {
         ORV_LOG(gConnectionLogger, logging::INFO, "Connecting timeout exceeded ", " ",
                 m_address.toString());
         disconnectSocket();
@@ -237,7 +232,7 @@ void CConnection::declareFailure()
 
 void CConnection::retryAfterFailure()
 {
-    const std::int64_t seconds = connectionSecondsSince(m_disconnectedAt);
+    const std::int64_t seconds = Poker::secondsSince(m_disconnectedAt);
     if (!((m_quickRetries > 0 && seconds >= 1) || seconds >= m_reconnectDelay)) {
         return;
     }

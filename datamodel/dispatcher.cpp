@@ -4,7 +4,6 @@
 #include "base/exceptions.h"
 #include "base/logging/logger.h"
 #include "datamodel/connection.h"
-#include "datamodel/exception_text.h"
 #include "datamodel/notification.h"
 #include "datamodel/notification_queue.h"
 #include "datamodel/random_range.h"
@@ -127,7 +126,7 @@ void CDispatcher::dispatch(CServerCB& server, const std::shared_ptr<CMessage>& m
         }
     } catch (...) {
         ORV_LOG(gDispatcherLogger, logging::ERROR, "Exception during handling message:\n",
-                message->toString(kVersionForLogs), currentExceptionText());
+                message->toString(kVersionForLogs), orv::base::describeCurrentException());
     }
 }
 
@@ -223,8 +222,7 @@ void CDispatcher::checkRequests()
         }
         const std::shared_ptr<CConnection> connection = server->getConnection();
         if (connection && connection->lastReceivedTime() != Poker::nullDateTime()) {
-            const std::int64_t silent =
-                Poker::timeDiff64(Poker::currentDateTime(), connection->lastReceivedTime());
+            const std::int64_t silent = Poker::secondsSince(connection->lastReceivedTime());
             if (silent >= m_timeoutSeconds) {
                 marked.push_back(server);
                 ORV_LOG(gDispatcherLogger, logging::WARN, "Timeouted server: ", server->toString(),

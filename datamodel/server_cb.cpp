@@ -347,8 +347,7 @@ std::size_t CServerCB::getReferenceCount() const
 bool CServerCB::isIdle() const
 {
     orv::base::system::CMutexLocker lock(m_mutex);
-    return m_references.empty() &&
-           Poker::timeDiff64(Poker::currentDateTime(), m_releasedAt) > kIdleSeconds;
+    return m_references.empty() && Poker::secondsSince(m_releasedAt) > kIdleSeconds;
 }
 
 void CServerCB::keepAliveFor(std::int32_t seconds)

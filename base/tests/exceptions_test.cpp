@@ -175,6 +175,19 @@ TEST(Exceptions, CatchAndLogReportShape)
         EXPECT_TRUE(report.isValid());
     }
     EXPECT_EQ(base::describeUnknownException(), " Unknown exception caught.");
+
+    // Inside a catch block: the exception being handled, whatever its kind.
+    try {
+        throw base::ELogicError("bad");
+    } catch (...) {
+        EXPECT_EQ(base::describeCurrentException(),
+                  " Exception orv::base::ELogicError caught. Message: bad");
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        EXPECT_EQ(base::describeCurrentException(), " Unknown exception caught.");
+    }
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "datamodel/connection.h"
 #include "datamodel/device_description.h"
 #include "datamodel/dispatcher.h"
-#include "datamodel/exception_text.h"
 #include "datamodel/notification.h"
 #include "datamodel/server_cb.h"
 #include "protocol/catalogue/message_factory.h"
@@ -236,7 +235,7 @@ void CClientDataModel::onResult(CServerCB& server, const std::shared_ptr<CMessag
             server.disconnect();
         } catch (...) {
             ORV_LOG(gHandlersLogger, logging::WARN,
-                    "Protocol inconsistence:", currentExceptionText());
+                    "Protocol inconsistence:", orv::base::describeCurrentException());
         }
         auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
         notification->setTag(message->value<CStringUtf8>("text"));
