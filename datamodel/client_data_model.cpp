@@ -53,6 +53,7 @@ CClientDataModel::CClientDataModel(const CConnectionSettings& settings, CDataMod
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     m_dispatcher = std::make_shared<CDispatcher>(*this);
     m_lobbyServer = std::make_unique<CServerCB>(*this, CStringUtf8(kLobbyTag));
+    m_tables.setAnonymizeNames(common::pokerConfiguration().anonymizeTablesAndTournamentsName);
     if (options.messageHandlers) {
         registerHandlers();
     }

@@ -39,6 +39,7 @@
 #include "datamodel/stores/games_store.h"
 #include "datamodel/stores/player_entry_tables.h"
 #include "datamodel/stores/session_state.h"
+#include "datamodel/stores/tables_store.h"
 #include "datamodel/stores/tournament_subscriptions.h"
 #include "protocol/records/reference_data.h"
 
@@ -225,6 +226,9 @@ public:
     void sendPreparedMessage(const std::shared_ptr<CMessage>& message, const void* owner);
     // As sendPreparedMessage, but a refused registration or send is logged, not thrown.
     void sendRawGameMessage(const std::shared_ptr<CMessage>& message, const void* owner);
+    // The seat and confirmation requests of a tournament that restricts play to located
+    // devices ('E') send the device position first, when the model has one.
+    void sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId);
     // --- End of the request operations.
 
 private:
@@ -243,6 +247,8 @@ public:
     CAccountStore& account() { return m_account; }
     const CAccountStore& accountStore() const { return m_account; }
     CGamesStore& games() { return m_games; }
+    CTablesStore& tables() { return m_tables; }
+    const CTablesStore& tablesStore() const { return m_tables; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
@@ -352,6 +358,7 @@ private:
     CConnectionIndicator m_connectionIndicator;
     CDataModelGamesContext m_gamesContext{*this};
     CGamesStore m_games{m_notifications, m_gamesContext};
+    CTablesStore m_tables{m_notifications, m_account, replayGameLookup(m_games)};
     // Guarded by m_modelMutex.
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;

@@ -1,17 +1,22 @@
 #pragma once
 // What the games store reads of the data model: the configuration's animation switches and
-// name masking, the logged-in player, and the facts of tables and tournaments. The tables and
-// tournaments stores answer their part once they exist; until then a table is unknown (no
-// seats, no flags) and no tournament has level information.
+// name masking, the logged-in player, and the facts of tables and tournaments; and what the
+// tables store's replay look-ups read of the games store. The tournaments store answers its
+// part once it exists; until then no tournament has level information.
 //
 // Threads: whichever thread calls the games store; every answer is read under the lock of the
 // store or configuration it comes from.
 
 #include "datamodel/stores/games_store_types.h"
+#include "datamodel/stores/tables_store.h"
 
 namespace Poker::cdm {
 
 class CClientDataModel;
+class CGamesStore;
+
+// A game counts as finished for a replay once it was played and its results are known.
+ReplayGameLookup replayGameLookup(const CGamesStore& games);
 
 class CDataModelGamesContext : public IGamesStoreContext
 {

@@ -93,6 +93,8 @@ void CClientDataModel::onConnectionLost()
     // logs in again before anything held goes out.
     m_sessionState.resetConnection();
     m_configReceived.store(false);
+    // Seats, wait lists and table states are the old connection's; the next lists refill them.
+    m_tables.resetTableStates();
 }
 
 void CClientDataModel::onServerVersion(CServerCB& server, const std::shared_ptr<CMessage>& message)

@@ -49,6 +49,16 @@ void CClientDataModel::sendSessionDisplayMoneyType()
     requestSetSessionDisplayMoneyType(m_lobbyServer.get());
 }
 
+void CClientDataModel::sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId)
+{
+    orv::base::system::CMutexLocker lock(m_modelMutex);
+    if (!m_hasPosition) {
+        return;
+    }
+    // No tournament is known to restrict play until the tournaments store answers for it.
+    (void)tournamentId;
+}
+
 void CClientDataModel::sendPreparedMessage(const std::shared_ptr<CMessage>& message,
                                            const void* owner)
 {

@@ -157,6 +157,25 @@ TEST_P(LobbySessionTest, ALostConnectionLogsInAgainBeforeAnyHeldRequest)
     EXPECT_EQ(client.model.account().getPlayerId(), lobbyPlayerId("carol"));
 }
 
+TEST_P(LobbySessionTest, ALostConnectionEmptiesTheTablesDynamicPartsAndTellsTheListsOnce)
+{
+    connect();
+    ASSERT_TRUE(client.passUntil([this] { return client.hasReceived(kSessionServerVersion); }));
+    CTableInfoPermanent permanent;
+    permanent.tableId = 41;
+    permanent.name = CStringUtf8("Oak");
+    client.model.tables().setTablePermanent(permanent);
+    CTablePlayerInfo seat;
+    seat.playerId = 9;
+    client.model.tables().setTableSeats(41, {seat});
+
+    lobby.closeAll();
+    ASSERT_TRUE(client.passUntil([this] { return client.hasReceived(kSessionConnectionClosed); }));
+    EXPECT_EQ(client.count(cdm::ntTablesListUpdated), 1);
+    EXPECT_TRUE(client.model.tables().getTableSeats(41).empty());
+    EXPECT_EQ(client.model.tables().getTablePermanent(41).name, CStringUtf8("Oak"));
+}
+
 // What the server tells of the account after a login: the details (the first ones after a
 // login marked as such), the balances and table stacks, the lobby statistics, the session's
 // authentication text, a changed password, and a notice that ends the login.
