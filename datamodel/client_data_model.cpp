@@ -113,6 +113,10 @@ void CClientDataModel::registerHandlers()
         // "GetPlayerBalanceWithTableStacks"
         {282, &CClientDataModel::onGetPlayerBalanceWithTableStacksResponse},
         {39, &CClientDataModel::onChangePasswordResponse}, // "ChangePassword"
+        // "SubscribeTournament"
+        {184, &CClientDataModel::onSubscribeTournamentResponse},
+        // "GetTournamentPlayers"
+        {20, &CClientDataModel::onGetTournamentPlayersResponse},
     };
     for (const CMessageHandlerRow& row : kMessageHandlers) {
         m_dispatcher->registerMessageHandler(

@@ -41,7 +41,9 @@
 #include "datamodel/stores/session_state.h"
 #include "datamodel/stores/tables_store.h"
 #include "datamodel/stores/tournament_subscriptions.h"
+#include "datamodel/tournament_players_paging.h"
 #include "protocol/records/reference_data.h"
+#include "protocol/records/tournament_info_ex.h"
 
 #include <atomic>
 #include <cstdint>
@@ -229,6 +231,91 @@ public:
     // The seat and confirmation requests of a tournament that restricts play to located
     // devices ('E') send the device position first, when the model has one.
     void sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId);
+    // Tournaments: subscriptions, prize distributions, rematches, grant tickets and the
+    // administration of tables and tournaments; information, lists, registration, players,
+    // creation, rebuys and the seat confirmation (tournament_requests.cpp,
+    // tournament_admin_requests.cpp).
+    // One server subscription serves every window that watches a tournament: the first
+    // window's (or a forced) subscription goes out and the window is listed once the server
+    // accepts it; later windows are listed at once. Only the last window's unsubscription
+    // goes out, and only while connected.
+    void requestSubscribeTournament(std::uint32_t tournamentId, const void* owner, bool force);
+    void requestUnsubscribeTournament(std::uint32_t tournamentId, const void* owner);
+    // Nothing goes out while the same tournament's (ticket's) question is pending.
+    void requestTournamentPrizeDistributionRequest(std::uint32_t tournamentId, const void* owner);
+    void requestGetTournamentsListForGrantTicket(std::uint32_t grantTicketId, const void* owner);
+    void requestSngRematchRequest(std::uint32_t tournamentId, bool agreed, const void* owner);
+    void requestGrantTicketListRequest(const void* owner);
+    void requestConvertGrantTicketToMoney(std::uint32_t grantTicketId, const void* owner);
+    void requestGrantTicketListForTournamentRequest(std::uint32_t tournamentId, const void* owner);
+    void requestGrantTicketTournamentSatteliteRequest(std::uint32_t tournamentId,
+                                                      const void* owner);
+    void requestBreakTable(std::uint32_t serverId, std::uint32_t tableId, const void* owner);
+    // "resumeByClubOwner" stays false.
+    void requestResumeTable(std::uint32_t serverId, std::uint32_t tableId, const void* owner);
+    void requestStopTable(std::uint32_t serverId, std::uint32_t tableId, const void* owner);
+    void requestPauseTournament(std::uint32_t tournamentId, const void* owner);
+    void requestResumeTournament(std::uint32_t tournamentId, const void* owner);
+    void requestDeleteTournament(std::uint32_t tournamentId, const void* owner);
+    // With "terminatePlanType" 1.
+    void requestCancelTournament(std::uint32_t tournamentId, const void* owner);
+    void requestStartTournamentCommand(std::uint32_t tournamentId, const void* owner);
+    void requestGetLobbyTournamentInfo(std::uint32_t tournamentId, const void* owner);
+    // Dropped while a list of the same type is pending and younger than the mini
+    // configuration's "TournamentsListUpdateInterval" (30 s), and while disconnected.
+    void requestGetTournamentsList(std::int32_t tournamentType, const void* owner);
+    // `owner` stands fifth, before the currency conversion.
+    void requestRegisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                     const orv::base::CStringUtf8& password,
+                                     std::uint32_t grantTicketId, const void* owner,
+                                     bool useCurrencyConversion, std::uint32_t srcCurrencyId,
+                                     std::int64_t acceptedExchangeRate,
+                                     std::uint32_t acceptedPrecision, std::uint32_t paymentClubId);
+    // A manager registers a named player; `withoutPayment` skips the buy-in and fee.
+    void requestTournamentManagerRegister(std::uint32_t tournamentId, std::uint32_t playerId,
+                                          std::uint32_t playerEntryIdx,
+                                          const orv::base::CStringUtf8& nickName,
+                                          bool withoutPayment, const void* owner);
+    void requestUnregisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                       const void* owner);
+    void requestTournamentManagerUnregister(std::uint32_t tournamentId, std::uint32_t playerId,
+                                            std::uint32_t playerEntryIdx, const void* owner);
+    // One buy-in fills both bounds; `owner` stands fifth, before the currency conversion.
+    void requestRegisterInSpinTournamentsRequest(
+        std::int64_t buyIn, std::uint32_t numberOfTournaments, std::int32_t moneyType,
+        const orv::base::CStringUtf8& prizeTableName, const void* owner, bool useCurrencyConversion,
+        std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+        std::uint32_t acceptedPrecision);
+    // With `collectAllPages` the answers' pages are collected, each next page asked for under
+    // `owner` with the first page's amount and sort key, until the list's total is reached:
+    // the tournaments store then receives the whole list and ntTournamentUpdated follows.
+    void requestGetTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset,
+                                     std::int32_t amount, const orv::base::CStringUtf8& sortBy,
+                                     const void* owner, bool collectAllPages);
+    // What full downloads of players lists have collected so far.
+    const CTournamentPlayersDownloads& tournamentPlayersDownloads() const
+    {
+        return m_playersDownloads;
+    }
+    void requestGetTournamentTables(std::uint32_t tournamentId, const void* owner);
+    // A club's tournament (the record's `club` not 0) goes as "CreateTournamentForClub", with
+    // the logged-in player as its creator.
+    void requestCreateTournament(const CTournamentInfoEx& tournament,
+                                 const orv::base::CStringUtf8& password, const void* owner);
+    void requestUpdateTournament(const CTournamentInfoEx& tournament,
+                                 const orv::base::CStringUtf8& password, const void* owner);
+    void requestLeaveTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                const void* owner);
+    void requestPlayerInTournamentStatusRequest(std::uint32_t tournamentId,
+                                                std::uint32_t playerEntryIdx, const void* owner);
+    void requestTournamentPlayerCommand(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                        std::uint32_t command, const void* owner);
+    // With "chipsAmount" 0.
+    void requestRebuyRequest(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                             std::int32_t type, const void* owner);
+    // The device position goes first when the tournament asks for it.
+    void requestTournamentConfirm(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                  const void* owner);
     // --- End of the request operations.
 
 private:
@@ -323,6 +410,12 @@ private:
                                                    const MessagePtr& response, const void* owner);
     void onChangePasswordResponse(CServerCB& server, const MessagePtr& request,
                                   const MessagePtr& response, const void* owner);
+    // Tournament subscriptions and the paged players download
+    // (tournament_request_handlers.cpp).
+    void onSubscribeTournamentResponse(CServerCB& server, const MessagePtr& request,
+                                       const MessagePtr& response, const void* owner);
+    void onGetTournamentPlayersResponse(CServerCB& server, const MessagePtr& request,
+                                        const MessagePtr& response, const void* owner);
     // Their shared steps.
     bool isLobby(const CServerCB& server) const;
     void onLoginAccepted(CServerCB& server, const CMessage& result);
@@ -354,6 +447,7 @@ private:
     CCountriesStore m_countries;
     CTournamentSubscriptions m_subscriptions;
     CPlayerEntryTables m_entryTables;
+    CTournamentPlayersDownloads m_playersDownloads;
     CChatStore m_chat{m_account};
     CConnectionIndicator m_connectionIndicator;
     CDataModelGamesContext m_gamesContext{*this};

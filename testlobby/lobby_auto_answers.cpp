@@ -3,6 +3,8 @@
 #include "base/date_time.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "protocol/records/player_in_tournament_info.h"
+#include "protocol/vector_field.h"
 #include "testlobby/lobby_configuration.h"
 
 #include <algorithm>
@@ -26,6 +28,7 @@ constexpr int kConfigureClientType = 7;
 constexpr int kRulesConfigType = 154;
 constexpr int kCurrencyListType = 444;
 constexpr int kCountriesType = 475;
+constexpr int kTournamentPlayersType = 28;
 constexpr unsigned kLobbyProtocolVersion = 349;
 
 std::shared_ptr<CMessage> lobbyAnswer(int type, const CMessage& request)
@@ -90,6 +93,38 @@ std::shared_ptr<CMessage> answerGetCountries(const CMessage& request)
     std::shared_ptr<CMessage> answer = lobbyAnswer(kCountriesType, request);
     answer->fundsField("version").setValue(1);
     return answer;
+}
+
+CLobbyAutoAnswer answerWithResult(int resultCode)
+{
+    return [resultCode](const CMessage& request) {
+        std::shared_ptr<CMessage> result = lobbyAnswer(kResultType, request);
+        result->intField("resultCode").setValue(resultCode);
+        return result;
+    };
+}
+
+CLobbyAutoAnswer answerTournamentPlayers(std::int32_t totalAmount)
+{
+    return [totalAmount](const CMessage& request) {
+        std::shared_ptr<CMessage> answer = lobbyAnswer(kTournamentPlayersType, request);
+        const std::uint32_t tournamentId = request.value<unsigned int>("tournamentId");
+        const std::int32_t offset = std::max(request.value<int>("offset"), 0);
+        const std::int32_t amount = request.value<int>("amount");
+        const std::int32_t end = amount < 0 ? totalAmount : std::min(totalAmount, offset + amount);
+        auto& players = answer->field<CRecordVecHolder<CPlayerInTournamentInfo>>("players");
+        for (std::int32_t index = offset; index < end; ++index) {
+            CPlayerInTournamentInfo player;
+            player.id = static_cast<std::uint32_t>(index + 1);
+            player.tournamentId = tournamentId;
+            player.nick = CStringUtf8("p") + CStringUtf8::fromInt(index + 1);
+            players.add(player);
+        }
+        answer->uintField("tournamentId").setValue(tournamentId);
+        answer->intField("offset").setValue(offset);
+        answer->intField("totalAmount").setValue(totalAmount);
+        return answer;
+    };
 }
 
 std::map<int, CLobbyAutoAnswer> defaultAutoAnswers()

@@ -3,6 +3,7 @@
 // handler of its own for the type or switches automatic answers off. A new automatic
 // answer is one more row of defaultAutoAnswers().
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,14 @@ std::shared_ptr<CMessage> answerLogin(const CMessage& request);
 // "GetCurrencyList" and "GetCountries": their lists, empty, version 1.
 std::shared_ptr<CMessage> answerGetCurrencyList(const CMessage& request);
 std::shared_ptr<CMessage> answerGetCountries(const CMessage& request);
+
+// Answers a test installs for itself:
+// A "Result" with that "resultCode" to any request.
+CLobbyAutoAnswer answerWithResult(int resultCode);
+// "GetTournamentPlayers": "TournamentPlayers" of a tournament of `totalAmount` players (ids 1
+// up, nick "p<id>"): the window the request asks for ("amount" -1: to the end), its "offset"
+// and the "totalAmount".
+CLobbyAutoAnswer answerTournamentPlayers(std::int32_t totalAmount);
 
 // Type id -> answer, as a new lobby starts with.
 std::map<int, CLobbyAutoAnswer> defaultAutoAnswers();

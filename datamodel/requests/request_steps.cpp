@@ -7,6 +7,7 @@
 #include "protocol/attribute_list.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "protocol/records/tournament_info_ex.h"
 #include "protocol/simple_vector_field.h"
 
 namespace Poker::cdm {
@@ -48,6 +49,10 @@ void CRequestField::applyTo(CMessage& message) const
         void operator()(const CAttributesInfo* value) const
         {
             message.setValue<CAttributesInfo>(name, *value);
+        }
+        void operator()(const CTournamentInfoEx* value) const
+        {
+            message.setValue<CTournamentInfoEx>(name, *value);
         }
     };
     std::visit(CApply{message, m_name}, m_value);

@@ -22,6 +22,7 @@
 namespace Poker {
 class CAttributesInfo;
 class CMessage;
+class CTournamentInfoEx;
 } // namespace Poker
 
 namespace Poker::cdm {
@@ -48,6 +49,8 @@ public:
         : m_name(name), m_value(&value)
     {}
     CRequestField(const char* name, const CAttributesInfo& value) : m_name(name), m_value(&value) {}
+    CRequestField(const char* name, const CTournamentInfoEx& value) : m_name(name), m_value(&value)
+    {}
     // A literal would otherwise become a bool.
     CRequestField(const char* name, const char* value) = delete;
 
@@ -59,7 +62,7 @@ private:
     const char* m_name;
     std::variant<std::uint32_t, std::int32_t, std::int64_t, bool, double,
                  const orv::base::CStringUtf8*, const std::vector<std::int32_t>*,
-                 const CAttributesInfo*>
+                 const CAttributesInfo*, const CTournamentInfoEx*>
         m_value;
 };
 
