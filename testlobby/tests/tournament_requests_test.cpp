@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -671,6 +671,60 @@ TEST(TournamentPlayersDownloadsTest, OnlyTheAwaitedPageCountsAndAFailedOneEndsTh
     EXPECT_EQ(step.amount, 50);
     downloads.abandon(31u, 1u);
     EXPECT_FALSE(downloads.isRunning(31u));
+}
+
+// --- Two threads
+
+// The test's thread starts downloads while the worker collects their pages: each download
+// ends with its tournament's update and none is left behind. Built with ThreadSanitizer
+// (VQ_TSAN=1 ./test.sh -L testlobby) it reports an unguarded download record.
+TEST(TournamentDownloadThreadsTest, DownloadsStartedWhileTheWorkerCollectsAllEnd)
+{
+    using namespace std::chrono_literals;
+    CDrivenModel::loadConverterTables();
+    CTestLobby lobby;
+    lobby.setAutoAnswer(kTourGetTournamentPlayers, answerTournamentPlayers(120));
+    cdm::CConnectionSettings settings;
+    settings.simpleSocket = true;
+    CClientDataModel model(settings);
+    model.setLobbyServer(CServerAddress(requestText("127.0.0.1"), lobby.port()));
+
+    constexpr std::uint32_t kTournaments = 4;
+    const int window = 0;
+    std::vector<std::uint32_t> updated;
+    const auto takeNotifications = [&] {
+        while (auto notification = model.notifications().pop()) {
+            if (notification->type == cdm::ntTournamentUpdated) {
+                updated.push_back(notification->getObjectId());
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (std::uint32_t tournament = 1; tournament <= kTournaments; ++tournament) {
+            model.requestGetTournamentPlayers(tournament, 0, 10, requestText("rank"), &window,
+                                              true);
+            takeNotifications();
+        }
+    }
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto allEnded = [&] {
+        for (std::uint32_t tournament = 1; tournament <= kTournaments; ++tournament) {
+            if (model.tournamentPlayersDownloads().isRunning(tournament)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    while (!allEnded() && std::chrono::steady_clock::now() < end) {
+        takeNotifications();
+        std::this_thread::sleep_for(1ms);
+    }
+    takeNotifications();
+    EXPECT_TRUE(allEnded());
+    for (std::uint32_t tournament = 1; tournament <= kTournaments; ++tournament) {
+        EXPECT_NE(std::find(updated.begin(), updated.end(), tournament), updated.end())
+            << tournament;
+    }
 }
 
 } // namespace
