@@ -41,6 +41,7 @@
 #include "datamodel/stores/session_state.h"
 #include "datamodel/stores/tables_store.h"
 #include "datamodel/stores/tournament_subscriptions.h"
+#include "datamodel/stores/tournaments_store.h"
 #include "protocol/records/reference_data.h"
 
 #include <atomic>
@@ -249,6 +250,8 @@ public:
     CGamesStore& games() { return m_games; }
     CTablesStore& tables() { return m_tables; }
     const CTablesStore& tablesStore() const { return m_tables; }
+    CTournamentsStore& tournaments() { return m_tournaments; }
+    const CTournamentsStore& tournamentsStore() const { return m_tournaments; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
@@ -359,6 +362,7 @@ private:
     CDataModelGamesContext m_gamesContext{*this};
     CGamesStore m_games{m_notifications, m_gamesContext};
     CTablesStore m_tables{m_notifications, m_account, replayGameLookup(m_games)};
+    CTournamentsStore m_tournaments{m_notifications, m_account};
     // Guarded by m_modelMutex.
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;
