@@ -252,7 +252,7 @@ public:
                             const std::vector<std::uint32_t>& mixedGameGameTypes,
                             const std::vector<std::uint32_t>& mixedGamePotTypes,
                             const std::vector<std::int64_t>& mixedGameLowBets, const void* owner);
-    // Not logged.
+    // Changing and deleting a table: not logged either.
     void requestUpdateTable(const CTableInfo& table, const void* owner);
     void requestUpdateTable(const CTableInfo& table,
                             const std::vector<std::uint32_t>& mixedGameGameTypes,
