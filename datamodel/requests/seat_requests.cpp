@@ -91,11 +91,6 @@ CSeatRequest entrySeat(std::int32_t seatIdx, std::uint32_t playerEntryIdx,
     return seat;
 }
 
-CStringUtf8 seatTableArgument(std::uint32_t tableId)
-{
-    return requestArgumentText(tableId);
-}
-
 } // namespace
 
 void CClientDataModel::sendTableCoordinatesIfRequired(std::uint32_t tableId)
@@ -180,14 +175,14 @@ void CClientDataModel::requestAddSeatCash(std::uint32_t tableId, std::uint32_t p
 void CClientDataModel::requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx,
                                           const void* owner)
 {
-    runLoggingFailures("requestReserveSeat", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestReserveSeat", requestArgumentText(tableId), [&] {
         sendRequest(*this, kReserveSeatType, {{"tableId", tableId}, {"seatIdx", seatIdx}}, owner);
     });
 }
 
 void CClientDataModel::requestUnreserve(std::uint32_t tableId, const void* owner)
 {
-    runLoggingFailures("requestUnreserve", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestUnreserve", requestArgumentText(tableId), [&] {
         sendRequest(*this, kUnreserveSeatType, {{"tableId", tableId}}, owner);
     });
 }
@@ -195,7 +190,7 @@ void CClientDataModel::requestUnreserve(std::uint32_t tableId, const void* owner
 void CClientDataModel::requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                                std::int32_t tbtLeaveMethod, const void* owner)
 {
-    runLoggingFailures("requestStandUpFromTable", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestStandUpFromTable", requestArgumentText(tableId), [&] {
         sendRequest(*this, kLeaveTableWithoutUnsubscribeType,
                     {{"tableId", tableId},
                      {"playerEntryIdx", playerEntryIdx},
@@ -208,7 +203,7 @@ void CClientDataModel::requestTableSitDownBuyInRange(std::uint32_t tableId,
                                                      std::uint32_t playerEntryIdx,
                                                      const void* owner)
 {
-    runLoggingFailures("requestTableSitDownBuyInRange", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestTableSitDownBuyInRange", requestArgumentText(tableId), [&] {
         sendRequest(*this, kTableSitDownBuyInRangeRequestType,
                     {{"tableId", tableId}, {"playerEntryIdx", playerEntryIdx}}, owner);
     });
@@ -217,7 +212,7 @@ void CClientDataModel::requestTableSitDownBuyInRange(std::uint32_t tableId,
 void CClientDataModel::requestTablePlayerStatistic(std::uint32_t tableId,
                                                    std::uint32_t playerEntryIdx, const void* owner)
 {
-    runLoggingFailures("requestTablePlayerStatistic", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestTablePlayerStatistic", requestArgumentText(tableId), [&] {
         sendRequest(*this, kTablePlayerStatisticRequestType,
                     {{"tableId", tableId}, {"playerEntryIdx", playerEntryIdx}}, owner);
     });
@@ -251,7 +246,7 @@ void CClientDataModel::requestGetStoredOnTablePlayerCards(std::uint32_t tourname
 
 void CClientDataModel::requestTableSpectators(std::uint32_t tableId, const void* owner)
 {
-    runLoggingFailures("requestTableSpectators", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestTableSpectators", requestArgumentText(tableId), [&] {
         sendRequest(*this, kGetTableSpectatorsType, {{"tableId", tableId}}, owner);
     });
 }
@@ -276,7 +271,7 @@ void CClientDataModel::requestInsuranceDecision(std::uint32_t tableId, std::uint
                                                 const std::vector<std::int32_t>& outs,
                                                 const void* owner)
 {
-    runLoggingFailures("requestInsuranceDecision", seatTableArgument(tableId), [&] {
+    runLoggingFailures("requestInsuranceDecision", requestArgumentText(tableId), [&] {
         // The same bits, unsigned: an out of -1 travels as 4294967295.
         const std::vector<std::uint32_t> outBits(outs.begin(), outs.end());
         sendRequest(*this, kInsuranceDecisionType,

@@ -40,11 +40,6 @@ constexpr std::uint32_t kDefaultTablesListInterval = 30;
 constexpr char kFastMessageType = 28;
 constexpr char kSeatEmojiType = 29;
 
-CStringUtf8 tableArgument(std::uint32_t tableId)
-{
-    return requestArgumentText(tableId);
-}
-
 CChatMessageInfo outgoingChatLine(const CStringUtf8& text, const CStringUtf8& colour)
 {
     CChatMessageInfo line;
@@ -66,7 +61,7 @@ CChatMessageInfo codedChatLine(char messageType, std::uint32_t code)
 void CClientDataModel::requestSelectTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                           const CStringUtf8& password, const void* owner)
 {
-    runLoggingFailures("requestSelectTable", tableArgument(tableId), [&] {
+    runLoggingFailures("requestSelectTable", requestArgumentText(tableId), [&] {
         sendRequest(
             *this, kSelectTableType,
             {{"tableId", tableId}, {"password", password}, {"playerEntryIdx", playerEntryIdx}},
@@ -78,7 +73,7 @@ void CClientDataModel::requestSelectTable(std::uint32_t tableId, std::uint32_t p
 void CClientDataModel::requestSubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                              const CStringUtf8& password, const void* owner)
 {
-    runLoggingFailures("requestSubscribeTable", tableArgument(tableId), [&] {
+    runLoggingFailures("requestSubscribeTable", requestArgumentText(tableId), [&] {
         sendRequest(
             *this, kSubscribeTableType,
             {{"tableId", tableId}, {"password", password}, {"playerEntryIdx", playerEntryIdx}},
@@ -93,7 +88,7 @@ void CClientDataModel::requestTableState(std::uint32_t tableId, const void* owne
     if (m_dispatcher->isRequestPending(kGetTableStateType, "tableId", tableId)) {
         return;
     }
-    runLoggingFailures("requestTableState", tableArgument(tableId), [&] {
+    runLoggingFailures("requestTableState", requestArgumentText(tableId), [&] {
         const CTableInfoPermanent table = m_tables.getTablePermanent(tableId);
         const bool fastFold = table.tableId == tableId && (table.flags & kFastFoldTableFlag) != 0;
         sendRequest(*this, kGetTableStateType,
@@ -105,7 +100,7 @@ void CClientDataModel::requestTableState(std::uint32_t tableId, const void* owne
 void CClientDataModel::requestUnsubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                                std::int32_t tbtLeaveMethod, const void* owner)
 {
-    runLoggingFailures("requestUnsubscribeTable", tableArgument(tableId), [&] {
+    runLoggingFailures("requestUnsubscribeTable", requestArgumentText(tableId), [&] {
         // A table left while disconnected is left by the lost connection already.
         if (!m_lobbyServer->isConnected()) {
             return;
@@ -195,7 +190,7 @@ void CClientDataModel::requestDeleteTable(std::uint32_t tableId, const void* own
 void CClientDataModel::requestJoinWaitList(std::uint32_t tableId, const CStringUtf8& password,
                                            const void* owner)
 {
-    runLoggingFailures("requestJoinWaitList", tableArgument(tableId), [&] {
+    runLoggingFailures("requestJoinWaitList", requestArgumentText(tableId), [&] {
         sendRequest(*this, kJoinWaitListType,
                     {{"tableId", tableId}, {"join", true}, {"password", password}}, owner);
     });
@@ -203,7 +198,7 @@ void CClientDataModel::requestJoinWaitList(std::uint32_t tableId, const CStringU
 
 void CClientDataModel::requestLeaveWaitList(std::uint32_t tableId, const void* owner)
 {
-    runLoggingFailures("requestLeaveWaitList", tableArgument(tableId), [&] {
+    runLoggingFailures("requestLeaveWaitList", requestArgumentText(tableId), [&] {
         const CStringUtf8 noPassword;
         sendRequest(*this, kJoinWaitListType,
                     {{"tableId", tableId}, {"join", false}, {"password", noPassword}}, owner);
@@ -226,7 +221,7 @@ void CClientDataModel::requestPostTableChat(std::uint32_t tableId, std::uint32_t
                                             const CStringUtf8& text, const CStringUtf8& colour,
                                             const void* owner)
 {
-    runLoggingFailures("requestPostTableChat", tableArgument(tableId), [&] {
+    runLoggingFailures("requestPostTableChat", requestArgumentText(tableId), [&] {
         requestChat(tableId, playerEntryIdx, outgoingChatLine(text, colour), owner);
     });
 }
@@ -234,7 +229,7 @@ void CClientDataModel::requestPostTableChat(std::uint32_t tableId, std::uint32_t
 void CClientDataModel::requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                               std::uint32_t fastMessageId, const void* owner)
 {
-    runLoggingFailures("requestPostFastMessage", tableArgument(tableId), [&] {
+    runLoggingFailures("requestPostFastMessage", requestArgumentText(tableId), [&] {
         requestChat(tableId, playerEntryIdx, codedChatLine(kFastMessageType, fastMessageId), owner);
     });
 }
@@ -242,7 +237,7 @@ void CClientDataModel::requestPostFastMessage(std::uint32_t tableId, std::uint32
 void CClientDataModel::requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                             std::uint32_t emojiId, const void* owner)
 {
-    runLoggingFailures("requestPostSeatEmoji", tableArgument(tableId), [&] {
+    runLoggingFailures("requestPostSeatEmoji", requestArgumentText(tableId), [&] {
         requestChat(tableId, playerEntryIdx, codedChatLine(kSeatEmojiType, emojiId), owner);
     });
 }
@@ -268,7 +263,7 @@ void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& text, const 
 void CClientDataModel::requestGotoAway(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                        const void* owner)
 {
-    runLoggingFailures("requestGotoAway", tableArgument(tableId), [&] {
+    runLoggingFailures("requestGotoAway", requestArgumentText(tableId), [&] {
         sendRequest(*this, kGoToAwayType,
                     {{"tableId", tableId}, {"playerEntryIdx", playerEntryIdx}}, owner);
     });
@@ -277,7 +272,7 @@ void CClientDataModel::requestGotoAway(std::uint32_t tableId, std::uint32_t play
 void CClientDataModel::requestReturnFromAway(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                              const void* owner)
 {
-    runLoggingFailures("requestReturnFromAway", tableArgument(tableId), [&] {
+    runLoggingFailures("requestReturnFromAway", requestArgumentText(tableId), [&] {
         sendRequest(*this, kReturnFromAwayType,
                     {{"tableId", tableId}, {"playerEntryIdx", playerEntryIdx}}, owner);
     });
@@ -288,7 +283,7 @@ void CClientDataModel::requestPlayAction(std::uint32_t tableId, std::uint32_t pl
                                          const std::vector<std::uint64_t>& cardIndexes,
                                          const void* owner)
 {
-    runLoggingFailures("requestPlayAction", tableArgument(tableId), [&] {
+    runLoggingFailures("requestPlayAction", requestArgumentText(tableId), [&] {
         const std::vector<std::int32_t> indexes = lowCardIndexes(cardIndexes);
         sendRequest(*this, kPlayExType,
                     {{"tableId", tableId},
