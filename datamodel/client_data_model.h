@@ -227,6 +227,128 @@ public:
     void sendPreparedMessage(const std::shared_ptr<CMessage>& message, const void* owner);
     // As sendPreparedMessage, but a refused registration or send is logged, not thrown.
     void sendRawGameMessage(const std::shared_ptr<CMessage>& message, const void* owner);
+    // Tables: selecting, watching and leaving them, their lists and states, creating and
+    // changing them, wait lists, seats, chat, away, game actions, player commands and the
+    // in-table requests (table_requests.cpp, seat_requests.cpp, command_requests.cpp).
+    // Unless noted, a logic error on the way is logged (WARN, "ClientDM.Requests") and
+    // swallowed; the others pass every exception on.
+    // Then asks for the table's state under the same owner.
+    void requestSelectTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                            const orv::base::CStringUtf8& password, const void* owner);
+    void requestSubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                               const orv::base::CStringUtf8& password, const void* owner);
+    // Nothing while one is pending for the table; a known fast-fold table is no real table.
+    // Also the worker's, from the table handlers.
+    void requestTableState(std::uint32_t tableId, const void* owner);
+    // Nothing (not even later) while the lobby server is disconnected.
+    void requestUnsubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                 std::int32_t tbtLeaveMethod, const void* owner);
+    // Unless forced, nothing while one for the game type is pending younger than the
+    // configured "TablesListUpdateInterval".
+    void requestTablesList(std::int32_t gameType, bool force, const void* owner);
+    // A club's table (its record's `club` not 0) is created in the club. Not logged.
+    void requestCreateTable(const CTableInfo& table, const orv::base::CStringUtf8& password,
+                            const void* owner);
+    void requestCreateTable(const CTableInfo& table, const orv::base::CStringUtf8& password,
+                            const std::vector<std::uint32_t>& mixedGameGameTypes,
+                            const std::vector<std::uint32_t>& mixedGamePotTypes,
+                            const std::vector<std::int64_t>& mixedGameLowBets, const void* owner);
+    // Changing and deleting a table: not logged either.
+    void requestUpdateTable(const CTableInfo& table, const void* owner);
+    void requestUpdateTable(const CTableInfo& table,
+                            const std::vector<std::uint32_t>& mixedGameGameTypes,
+                            const std::vector<std::uint32_t>& mixedGamePotTypes,
+                            const std::vector<std::int64_t>& mixedGameLowBets, const void* owner);
+    void requestDeleteTable(std::uint32_t tableId, const void* owner);
+    void requestJoinWaitList(std::uint32_t tableId, const orv::base::CStringUtf8& password,
+                             const void* owner);
+    void requestLeaveWaitList(std::uint32_t tableId, const void* owner);
+    // The seat requests send the device position first when the table (or its tournament)
+    // restricts play to located devices. A sit-down of two entries or more remembers its
+    // currency conversion for the table; the short reconnection sends the remembered one.
+    void requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx,
+                        std::int64_t cash, const orv::base::CStringUtf8& password,
+                        bool useCurrencyConversion, std::uint32_t srcCurrencyId,
+                        std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision,
+                        bool returnAfterLeaveWithoutCalculation, std::uint32_t paymentClubId,
+                        const std::vector<std::uint32_t>& playerCommands, const void* owner);
+    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              std::int32_t seatIdx, const orv::base::CStringUtf8& password,
+                              const void* owner);
+    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              std::int32_t seatIdx, const orv::base::CStringUtf8& password,
+                              const std::vector<std::uint32_t>& playerCommands, const void* owner);
+    // `owner` stands fifth, before the conversion the player accepted.
+    void requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                            std::int32_t seatIdx, std::int64_t cash, const void* owner,
+                            bool useCurrencyConversion, std::uint32_t srcCurrencyId,
+                            std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
+    // Sends when the table (or its tournament) is known to restrict play to located devices
+    // ('E') and the model has a position. Under modelMutex.
+    void sendTableCoordinatesIfRequired(std::uint32_t tableId);
+    // One chat line at a table (not logged); the posts below fill its record.
+    void requestChat(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                     const CChatMessageInfo& message, const void* owner);
+    void requestPostTableChat(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              const orv::base::CStringUtf8& text,
+                              const orv::base::CStringUtf8& colour, const void* owner);
+    void requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                std::uint32_t fastMessageId, const void* owner);
+    void requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              std::uint32_t emojiId, const void* owner);
+    // Only when the chat store lets the player write (permission, flood penalty); not logged.
+    // GUI thread.
+    void requestPostLobbyChat(const orv::base::CStringUtf8& text,
+                              const orv::base::CStringUtf8& colour, const void* owner);
+    // Not logged.
+    void requestTableBroadcastChat(const orv::base::CStringUtf8& text, const void* owner);
+    void requestGotoAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, const void* owner);
+    void requestReturnFromAway(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                               const void* owner);
+    // Card indexes travel as their low 32 bits.
+    void requestPlayAction(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t action,
+                           std::int64_t funds, const std::vector<std::uint64_t>& cardIndexes,
+                           const void* owner);
+    // "PlayerCommand": the one-byte command code, card positions (low 32 bits) only with the
+    // player's card order, amounts only with the automatic top-up.
+    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                  std::int32_t command, const void* owner);
+    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                  std::int32_t command,
+                                  const std::vector<std::uint64_t>& cardPositions,
+                                  const void* owner);
+    void requestTableAutoTopUpEnable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                     std::int64_t amount1, std::int64_t amount2, const void* owner);
+    void requestTableAutoTopUpDisable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                      const void* owner);
+    // In-table requests.
+    void requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, const void* owner);
+    void requestUnreserve(std::uint32_t tableId, const void* owner);
+    // Stands up and stays subscribed; the leave method's letter goes as one byte.
+    void requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                 std::int32_t tbtLeaveMethod, const void* owner);
+    void requestTableSitDownBuyInRange(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                       const void* owner);
+    void requestTablePlayerStatistic(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                     const void* owner);
+    void requestActivePlayerCommands(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                     const void* owner);
+    void requestGetStoredOnTablePlayerCards(std::uint32_t tournamentId, std::uint32_t tableId,
+                                            std::uint32_t playerEntryIdx, const void* owner);
+    void requestTableSpectators(std::uint32_t tableId, const void* owner);
+    void requestSticker(std::uint32_t tableId, std::uint32_t playerId,
+                        std::uint32_t stickerProductId, std::int32_t showTimeSeconds,
+                        const void* owner);
+    // Each out travels as the unsigned value of its bits (-1 as 4294967295).
+    void requestInsuranceDecision(std::uint32_t tableId, std::uint32_t potIdx,
+                                  std::int64_t insuranceAmount, std::int64_t subAmount,
+                                  const std::vector<std::int32_t>& outs, const void* owner);
+    // Unregistered (queued, no owner, nothing pending) and not logged.
+    void requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId,
+                                 std::int64_t amount);
+    void requestPlayerStatisticRequest(std::uint32_t playerId, std::uint32_t tableId);
+    // With the configuration's replayRequestFlags; not logged.
+    void requestGetGameReplay(std::uint32_t gameId, const void* owner);
     // The seat and confirmation requests of a tournament that restricts play to located
     // devices ('E') send the device position first, when the model has one.
     void sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId);
