@@ -33,8 +33,6 @@ constexpr int kCreateTableForClubType = 505;
 constexpr int kUpdateTableType = 663;
 constexpr int kSubscribeTableType = 668;
 
-// The 'F' flag of a table record: a fast-fold pool, whose state is asked for as no real table.
-constexpr std::uint32_t kFastFoldTableFlag = 0x100;
 constexpr std::uint32_t kDefaultTablesListInterval = 30;
 
 constexpr char kFastMessageType = 28;
@@ -90,7 +88,8 @@ void CClientDataModel::requestTableState(std::uint32_t tableId, const void* owne
     }
     runLoggingFailures("requestTableState", requestArgumentText(tableId), [&] {
         const CTableInfoPermanent table = m_tables.getTablePermanent(tableId);
-        const bool fastFold = table.tableId == tableId && (table.flags & kFastFoldTableFlag) != 0;
+        const bool fastFold =
+            table.tableId == tableId && (table.flags & CTableInfoPermanent::kFlagFastFold) != 0;
         sendRequest(*this, kGetTableStateType,
                     {{"tableId", tableId}, {"playerEntryIdx", 0u}, {"isRealTable", !fastFold}},
                     owner);
