@@ -52,7 +52,9 @@ Poker::CTournamentInfo benchTournament()
     return tournament;
 }
 
-void BM_TournamentStandingsSort(benchmark::State& state)
+// Times `sortStandings` on a fresh copy of the players in each iteration.
+template <typename SortStandings>
+void runStandingsSort(benchmark::State& state, SortStandings sortStandings)
 {
     const auto players = benchStandings(static_cast<std::size_t>(state.range(0)));
     const Poker::CTournamentInfo tournament = benchTournament();
@@ -60,29 +62,31 @@ void BM_TournamentStandingsSort(benchmark::State& state)
         state.PauseTiming();
         auto copy = players;
         state.ResumeTiming();
-        cdm::sortPlayersInStandings(tournament, true, copy);
+        sortStandings(tournament, copy);
         benchmark::DoNotOptimize(copy.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_TournamentStandingsSort(benchmark::State& state)
+{
+    runStandingsSort(state, [](const Poker::CTournamentInfo& tournament,
+                               std::vector<Poker::CPlayerInTournamentInfo>& players) {
+        cdm::sortPlayersInStandings(tournament, true, players);
+    });
 }
 BENCHMARK(BM_TournamentStandingsSort)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_TournamentStandingsStdSortWithComparison(benchmark::State& state)
 {
-    const auto players = benchStandings(static_cast<std::size_t>(state.range(0)));
-    const Poker::CTournamentInfo tournament = benchTournament();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto copy = players;
-        state.ResumeTiming();
-        std::sort(copy.begin(), copy.end(),
+    runStandingsSort(state, [](const Poker::CTournamentInfo& tournament,
+                               std::vector<Poker::CPlayerInTournamentInfo>& players) {
+        std::sort(players.begin(), players.end(),
                   [&tournament](const Poker::CPlayerInTournamentInfo& a,
                                 const Poker::CPlayerInTournamentInfo& b) {
                       return cdm::comparePlayersInStandings(tournament, true, a, b);
                   });
-        benchmark::DoNotOptimize(copy.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    });
 }
 BENCHMARK(BM_TournamentStandingsStdSortWithComparison)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -21,22 +21,6 @@ namespace {
 // The 'F' flag of a table: fast fold.
 constexpr std::uint32_t kFastFoldTableFlag = 0x100;
 
-// The Chinese poker game types ('F', 'I', 'L', 'M', 'N', 'U'): scored in points, any stack plays.
-bool isChinesePokerGameType(int gameType) noexcept
-{
-    switch (gameType) {
-    case 'F':
-    case 'I':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'U':
-        return true;
-    default:
-        return false;
-    }
-}
-
 CStringUtf8 balanceText(std::int64_t amount, int moneyType)
 {
     return formatMoney(amount, moneyType, true, true, false, Poker::kNoMoneyType);
@@ -140,7 +124,7 @@ std::int64_t CClientDataModel::getNoFundsThreshold(const CTableInfoPermanent& ta
                                                    const CGameParameters& game) const
 {
     if (table.tour != 0 || (table.flags & kFastFoldTableFlag) != 0 ||
-        isChinesePokerGameType(game.gameType)) {
+        CGameParameters::isChineseGame(game.gameType)) {
         return 1;
     }
     return m_currencies.getNoFundsThreshold(table.MT);

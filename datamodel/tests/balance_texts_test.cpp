@@ -1,7 +1,7 @@
 #include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
 #include "datamodel/server_cb.h"
-#include "datamodel/tests/model_currency_source.h"
+#include "datamodel/tests/money_test_support.h"
 #include "game/game_parameters.h"
 #include "protocol/records/table_info_permanent.h"
 
@@ -19,24 +19,6 @@ constexpr std::uint32_t kDollarId = 1;
 constexpr std::uint32_t kEuroId = 2;
 constexpr std::uint32_t kPlayChipsId = 3;
 constexpr std::uint32_t kCoinId = 4;
-
-// Sets one configuration flag for a test and restores it afterwards.
-class ScopedConfigurationFlag
-{
-public:
-    ScopedConfigurationFlag(bool common::CPokerConfiguration::*flag, bool value)
-        : m_flag(flag), m_previous(common::pokerConfiguration().*flag)
-    {
-        common::pokerConfiguration().*m_flag = value;
-    }
-    ~ScopedConfigurationFlag() { common::pokerConfiguration().*m_flag = m_previous; }
-    ScopedConfigurationFlag(const ScopedConfigurationFlag&) = delete;
-    ScopedConfigurationFlag& operator=(const ScopedConfigurationFlag&) = delete;
-
-private:
-    bool common::CPokerConfiguration::*m_flag;
-    bool m_previous;
-};
 
 CCurrencyInfo balanceCurrency(std::uint32_t id, int moneyType, const char* name,
                               const char* fullName, const char* isoCode, const char* format,
@@ -138,8 +120,8 @@ TEST_F(BalanceTextsTest, RealMoneyBalanceText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedConfigurationFlag show(&common::CPokerConfiguration::showBalanceInPreferredCurrency,
-                                     c.showPreferredOnly);
+        CScopedConfigurationFlag show(&common::CPokerConfiguration::showBalanceInPreferredCurrency,
+                                      c.showPreferredOnly);
         model.account().reset();
         setBalances(c.balances);
         setPreferredCurrency(c.preferredId);
@@ -261,7 +243,7 @@ TEST_F(BalanceTextsTest, NoFundsThreshold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedConfigurationFlag precisions(
+        CScopedConfigurationFlag precisions(
             &common::CPokerConfiguration::useCurrencyPrecisionsForNoFundsThreshold,
             c.usePrecisions);
         CTableInfoPermanent table;

@@ -1,7 +1,7 @@
 #include "base/exceptions.h"
 #include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
-#include "datamodel/tests/model_currency_source.h"
+#include "datamodel/tests/money_test_support.h"
 #include "protocol/records/currency_rate_ex.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +18,6 @@ constexpr std::uint32_t kPlayNowDollarId = 1;
 constexpr std::uint32_t kPlayNowFunId = 2;
 constexpr std::uint32_t kPlayNowChipsId = 3;
 constexpr std::uint32_t kPlayNowEuroId = 4;
-
-// useSeparateBalancesForPlayNow for one test, restored afterwards.
-class ScopedSeparateBalances
-{
-public:
-    explicit ScopedSeparateBalances(bool value)
-        : m_previous(common::pokerConfiguration().useSeparateBalancesForPlayNow)
-    {
-        common::pokerConfiguration().useSeparateBalancesForPlayNow = value;
-    }
-    ~ScopedSeparateBalances()
-    {
-        common::pokerConfiguration().useSeparateBalancesForPlayNow = m_previous;
-    }
-    ScopedSeparateBalances(const ScopedSeparateBalances&) = delete;
-    ScopedSeparateBalances& operator=(const ScopedSeparateBalances&) = delete;
-
-private:
-    bool m_previous;
-};
 
 CCurrencyInfo playNowCurrency(std::uint32_t id, int moneyType, bool usableAtTables, bool active)
 {
@@ -189,7 +169,8 @@ TEST(PlayNowTexts, CriteriaText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedSeparateBalances separate(c.separateBalances);
+        CScopedConfigurationFlag separate(
+            &common::CPokerConfiguration::useSeparateBalancesForPlayNow, c.separateBalances);
         PlayNowAccount account;
         account.setPlayChipsKnown(c.playChipsKnown);
         account.setPreferredCurrency(c.preferredId);
@@ -207,7 +188,8 @@ TEST(PlayNowTexts, CriteriaText)
 
 TEST_F(PlayNowTextsTest, SeparateBalancesWithoutTableCurrenciesLeaveTheMoneyValuesEmpty)
 {
-    ScopedSeparateBalances separate(true);
+    CScopedConfigurationFlag separate(&common::CPokerConfiguration::useSeparateBalancesForPlayNow,
+                                      true);
     CClientDataModel empty{CConnectionSettings{}, CDataModelOptions{false}};
     EXPECT_EQ(empty.buildPlayNowStrategy('_', 0, 1000, std::set<std::int32_t>{},
                                          std::set<std::uint64_t>{}, -1, -1, 0, {}, CStringUtf8()),

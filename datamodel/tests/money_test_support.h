@@ -1,8 +1,8 @@
 #pragma once
-// The data model's currencies and exchange rates as the money helpers' currency source, for
-// tests that format or convert amounts with what the model's stores hold. Registered for the
-// life of the object.
+// What the tests of the data model's money texts share: the model's currencies and exchange
+// rates as the money helpers' currency source, and a configuration flag set for one test.
 
+#include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
 #include "game/currency_info.h"
 #include "game/money_helpers.h"
@@ -10,6 +10,7 @@
 
 namespace Poker::cdm {
 
+// Registered for the life of the object, so formatting and conversion read the model's stores.
 class CModelCurrencySource : public ICurrencyInfoSource
 {
 public:
@@ -45,6 +46,24 @@ public:
 
 private:
     CClientDataModel& m_model;
+};
+
+// Sets one flag of the configuration and restores it afterwards.
+class CScopedConfigurationFlag
+{
+public:
+    CScopedConfigurationFlag(bool common::CPokerConfiguration::*flag, bool value)
+        : m_flag(flag), m_previous(common::pokerConfiguration().*flag)
+    {
+        common::pokerConfiguration().*m_flag = value;
+    }
+    ~CScopedConfigurationFlag() { common::pokerConfiguration().*m_flag = m_previous; }
+    CScopedConfigurationFlag(const CScopedConfigurationFlag&) = delete;
+    CScopedConfigurationFlag& operator=(const CScopedConfigurationFlag&) = delete;
+
+private:
+    bool common::CPokerConfiguration::*m_flag;
+    bool m_previous;
 };
 
 } // namespace Poker::cdm
