@@ -52,15 +52,18 @@ Poker::CTournamentInfo benchTournament()
     return tournament;
 }
 
-// Times `sortStandings` on a fresh copy of the players in each iteration.
+// Times `sortStandings` on the unsorted players in each iteration.
 template <typename SortStandings>
 void runStandingsSort(benchmark::State& state, SortStandings sortStandings)
 {
     const auto players = benchStandings(static_cast<std::size_t>(state.range(0)));
     const Poker::CTournamentInfo tournament = benchTournament();
+    // Assigned, not rebuilt, in each iteration: freeing and refilling 10,000 records would
+    // time the allocator's fresh pages rather than the sort.
+    std::vector<Poker::CPlayerInTournamentInfo> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        auto copy = players;
+        copy = players;
         state.ResumeTiming();
         sortStandings(tournament, copy);
         benchmark::DoNotOptimize(copy.data());

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Poker::cdm {
 
@@ -138,12 +139,26 @@ void sortPlayersInStandings(const CTournamentInfo& tournament, bool useDisplayNa
     std::sort(order.begin(), order.end(), [&keys](std::uint32_t x, std::uint32_t y) {
         return standingsKeyLess(keys[x], keys[y]);
     });
-    std::vector<CPlayerInTournamentInfo> sorted;
-    sorted.reserve(players.size());
-    for (const std::uint32_t index : order) {
-        sorted.push_back(std::move(players[index]));
+    // The records move along the permutation's cycles inside the vector: a second vector of
+    // 10,000 records would cost more in fresh pages than the sort itself.
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) {
+            continue;
+        }
+        placed[start] = true;
+        if (order[start] == start) {
+            continue;
+        }
+        CPlayerInTournamentInfo first = std::move(players[start]);
+        std::size_t target = start;
+        for (std::size_t source = order[target]; source != start; source = order[target]) {
+            players[target] = std::move(players[source]);
+            placed[source] = true;
+            target = source;
+        }
+        players[target] = std::move(first);
     }
-    players.swap(sorted);
 }
 
 } // namespace Poker::cdm
