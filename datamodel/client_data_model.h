@@ -385,6 +385,63 @@ public:
     // Whether the lobby server's configuration has arrived on the current connection.
     bool isConfigReceived() const { return m_configReceived.load(); }
 
+    // The player's money as the windows show it and the play-now strategy texts
+    // (balance_texts.cpp, play_now_texts.cpp). Any thread. The texts are computed on each
+    // call from the currencies and account stores and the configuration, taking one store's
+    // lock at a time; amounts are formatted by formatMoney(amount, money type, true, true,
+    // false) without conversion.
+    // The real-money balances above 0 in their currencies, joined by ", " in the currencies
+    // store's order; when there is none (always with showBalanceInPreferredCurrency) the
+    // balance of the account's preferred currency (active or not), or 0 in 'R' without one.
+    orv::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
+    // The account's preferred currency when logged in and that currency is active; else 0.
+    std::uint32_t getPreferredCurrencyId() const;
+    // Empty when getPreferredCurrencyId is 0 or unknown.
+    orv::base::CStringUtf8 getPreferredCurrencyIsoCode() const;
+    // The (full) name of one currency followed by `suffix`: the preferred currency, or else
+    // the one real-money currency with a balance above 0. `fallback` when there is no such
+    // currency (none or several) or its name is empty.
+    orv::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferredCurrency,
+                                                     const orv::base::CStringUtf8& suffix,
+                                                     const orv::base::CStringUtf8& fallback) const;
+    // The stack below which a seat has no funds: 1 at tournament and fast-fold tables and in
+    // Chinese poker, else the table's currency's no-funds threshold.
+    std::int64_t getNoFundsThreshold(const CTableInfoPermanent& table,
+                                     const CGameParameters& game) const;
+    // The currency of the preferred money type; `fallback` when there is none or it is unknown.
+    CCurrencyInfo getDisplayCurrencyInfo(const CCurrencyInfo& fallback) const;
+    // Stores the money type ('_' none) and, when connected, tells the lobby server
+    // ("SetSessionDisplayMoneyType"); kept across logins and reconnections.
+    void setPreferredMoneyType(std::int32_t moneyType);
+    // The "strategy" of a play-now request (requestClientPlayNowRequest): "Key=value;" items
+    // naming the possible money types with the buy-in asked for and the player's cash in each,
+    // then the filters in use. moneyType '_' means any (the play-money 'P' when known, unless
+    // useSeparateBalancesForPlayNow lists every table currency); the cash adds the preferred
+    // currency's balance converted when it differs. Unused filters: an empty set or list,
+    // baseStake 0 or below, minPlayers or numberOfTables below 0, buyInBBMultiplier 0, an
+    // empty sortBy. Letters are written as their decimal codes.
+    orv::base::CStringUtf8 buildPlayNowStrategy(
+        std::int32_t moneyType, std::int64_t baseStake, std::int64_t fixedBuyIn,
+        const std::set<std::int32_t>& potTypes, const std::set<std::uint64_t>& tableAllowedSeats,
+        std::int32_t minPlayers, std::int32_t numberOfTables, std::uint32_t buyInBBMultiplier,
+        const std::vector<std::int32_t>& gameTypes, const orv::base::CStringUtf8& sortBy) const;
+    // The same with one pot type and one seat count.
+    orv::base::CStringUtf8 buildPlayNowStrategy(std::int32_t moneyType, std::int64_t baseStake,
+                                                std::int64_t fixedBuyIn, std::int32_t potType,
+                                                std::uint64_t tableSeats, std::int32_t minPlayers,
+                                                std::int32_t numberOfTables,
+                                                std::uint32_t buyInBBMultiplier,
+                                                const std::vector<std::int32_t>& gameTypes,
+                                                const orv::base::CStringUtf8& sortBy) const;
+    // A seat at a table made from a template: "TemplateTableId=..;PossibleMoneyTypes=..;
+    // PlayerCash=..;SortBy=..[;Password=..]" (no closing ";"). The server splits the text at
+    // ";" and "=", so a password holding either would add items of its own: such a password
+    // throws orv::base::EInvalidArgument and no text is built.
+    orv::base::CStringUtf8
+    buildTemplatePlayNowStrategy(std::uint32_t templateTableId, std::int32_t moneyType,
+                                 const orv::base::CStringUtf8& sortBy,
+                                 const orv::base::CStringUtf8& password) const;
+
     // Ends the login: the server refused it or ended it, or the player logs out. With
     // `clearCredentials` the stored login, password and token go too.
     void resetSession(bool clearCredentials);
