@@ -53,7 +53,9 @@ CClientDataModel::CClientDataModel(const CConnectionSettings& settings, CDataMod
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     m_dispatcher = std::make_shared<CDispatcher>(*this);
     m_lobbyServer = std::make_unique<CServerCB>(*this, CStringUtf8(kLobbyTag));
-    m_tables.setAnonymizeNames(common::pokerConfiguration().anonymizeTablesAndTournamentsName);
+    const bool anonymizeNames = common::pokerConfiguration().anonymizeTablesAndTournamentsName;
+    m_tables.setAnonymizeNames(anonymizeNames);
+    m_tournaments.setAnonymizeNames(anonymizeNames);
     if (options.messageHandlers) {
         registerHandlers();
     }

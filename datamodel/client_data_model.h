@@ -41,9 +41,9 @@
 #include "datamodel/stores/session_state.h"
 #include "datamodel/stores/tables_store.h"
 #include "datamodel/stores/tournament_subscriptions.h"
+#include "datamodel/stores/tournaments_store.h"
 #include "datamodel/tournament_players_paging.h"
 #include "protocol/records/reference_data.h"
-#include "protocol/records/tournament_info_ex.h"
 
 #include <atomic>
 #include <cstdint>
@@ -228,6 +228,128 @@ public:
     void sendPreparedMessage(const std::shared_ptr<CMessage>& message, const void* owner);
     // As sendPreparedMessage, but a refused registration or send is logged, not thrown.
     void sendRawGameMessage(const std::shared_ptr<CMessage>& message, const void* owner);
+    // Tables: selecting, watching and leaving them, their lists and states, creating and
+    // changing them, wait lists, seats, chat, away, game actions, player commands and the
+    // in-table requests (table_requests.cpp, seat_requests.cpp, command_requests.cpp).
+    // Unless noted, a logic error on the way is logged (WARN, "ClientDM.Requests") and
+    // swallowed; the others pass every exception on.
+    // Then asks for the table's state under the same owner.
+    void requestSelectTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                            const orv::base::CStringUtf8& password, const void* owner);
+    void requestSubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                               const orv::base::CStringUtf8& password, const void* owner);
+    // Nothing while one is pending for the table; a known fast-fold table is no real table.
+    // Also the worker's, from the table handlers.
+    void requestTableState(std::uint32_t tableId, const void* owner);
+    // Nothing (not even later) while the lobby server is disconnected.
+    void requestUnsubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                 std::int32_t tbtLeaveMethod, const void* owner);
+    // Unless forced, nothing while one for the game type is pending younger than the
+    // configured "TablesListUpdateInterval".
+    void requestTablesList(std::int32_t gameType, bool force, const void* owner);
+    // A club's table (its record's `club` not 0) is created in the club. Not logged.
+    void requestCreateTable(const CTableInfo& table, const orv::base::CStringUtf8& password,
+                            const void* owner);
+    void requestCreateTable(const CTableInfo& table, const orv::base::CStringUtf8& password,
+                            const std::vector<std::uint32_t>& mixedGameGameTypes,
+                            const std::vector<std::uint32_t>& mixedGamePotTypes,
+                            const std::vector<std::int64_t>& mixedGameLowBets, const void* owner);
+    // Changing and deleting a table: not logged either.
+    void requestUpdateTable(const CTableInfo& table, const void* owner);
+    void requestUpdateTable(const CTableInfo& table,
+                            const std::vector<std::uint32_t>& mixedGameGameTypes,
+                            const std::vector<std::uint32_t>& mixedGamePotTypes,
+                            const std::vector<std::int64_t>& mixedGameLowBets, const void* owner);
+    void requestDeleteTable(std::uint32_t tableId, const void* owner);
+    void requestJoinWaitList(std::uint32_t tableId, const orv::base::CStringUtf8& password,
+                             const void* owner);
+    void requestLeaveWaitList(std::uint32_t tableId, const void* owner);
+    // The seat requests send the device position first when the table (or its tournament)
+    // restricts play to located devices. A sit-down of two entries or more remembers its
+    // currency conversion for the table; the short reconnection sends the remembered one.
+    void requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx,
+                        std::int64_t cash, const orv::base::CStringUtf8& password,
+                        bool useCurrencyConversion, std::uint32_t srcCurrencyId,
+                        std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision,
+                        bool returnAfterLeaveWithoutCalculation, std::uint32_t paymentClubId,
+                        const std::vector<std::uint32_t>& playerCommands, const void* owner);
+    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              std::int32_t seatIdx, const orv::base::CStringUtf8& password,
+                              const void* owner);
+    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              std::int32_t seatIdx, const orv::base::CStringUtf8& password,
+                              const std::vector<std::uint32_t>& playerCommands, const void* owner);
+    // `owner` stands fifth, before the conversion the player accepted.
+    void requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                            std::int32_t seatIdx, std::int64_t cash, const void* owner,
+                            bool useCurrencyConversion, std::uint32_t srcCurrencyId,
+                            std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
+    // Sends when the table (or its tournament) is known to restrict play to located devices
+    // ('E') and the model has a position. Under modelMutex.
+    void sendTableCoordinatesIfRequired(std::uint32_t tableId);
+    // One chat line at a table (not logged); the posts below fill its record.
+    void requestChat(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                     const CChatMessageInfo& message, const void* owner);
+    void requestPostTableChat(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              const orv::base::CStringUtf8& text,
+                              const orv::base::CStringUtf8& colour, const void* owner);
+    void requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                std::uint32_t fastMessageId, const void* owner);
+    void requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                              std::uint32_t emojiId, const void* owner);
+    // Only when the chat store lets the player write (permission, flood penalty); not logged.
+    // GUI thread.
+    void requestPostLobbyChat(const orv::base::CStringUtf8& text,
+                              const orv::base::CStringUtf8& colour, const void* owner);
+    // Not logged.
+    void requestTableBroadcastChat(const orv::base::CStringUtf8& text, const void* owner);
+    void requestGotoAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, const void* owner);
+    void requestReturnFromAway(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                               const void* owner);
+    // Card indexes travel as their low 32 bits.
+    void requestPlayAction(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t action,
+                           std::int64_t funds, const std::vector<std::uint64_t>& cardIndexes,
+                           const void* owner);
+    // "PlayerCommand": the one-byte command code, card positions (low 32 bits) only with the
+    // player's card order, amounts only with the automatic top-up.
+    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                  std::int32_t command, const void* owner);
+    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                  std::int32_t command,
+                                  const std::vector<std::uint64_t>& cardPositions,
+                                  const void* owner);
+    void requestTableAutoTopUpEnable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                     std::int64_t amount1, std::int64_t amount2, const void* owner);
+    void requestTableAutoTopUpDisable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                      const void* owner);
+    // In-table requests.
+    void requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, const void* owner);
+    void requestUnreserve(std::uint32_t tableId, const void* owner);
+    // Stands up and stays subscribed; the leave method's letter goes as one byte.
+    void requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                 std::int32_t tbtLeaveMethod, const void* owner);
+    void requestTableSitDownBuyInRange(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                       const void* owner);
+    void requestTablePlayerStatistic(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                     const void* owner);
+    void requestActivePlayerCommands(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                     const void* owner);
+    void requestGetStoredOnTablePlayerCards(std::uint32_t tournamentId, std::uint32_t tableId,
+                                            std::uint32_t playerEntryIdx, const void* owner);
+    void requestTableSpectators(std::uint32_t tableId, const void* owner);
+    void requestSticker(std::uint32_t tableId, std::uint32_t playerId,
+                        std::uint32_t stickerProductId, std::int32_t showTimeSeconds,
+                        const void* owner);
+    // Each out travels as the unsigned value of its bits (-1 as 4294967295).
+    void requestInsuranceDecision(std::uint32_t tableId, std::uint32_t potIdx,
+                                  std::int64_t insuranceAmount, std::int64_t subAmount,
+                                  const std::vector<std::int32_t>& outs, const void* owner);
+    // Unregistered (queued, no owner, nothing pending) and not logged.
+    void requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId,
+                                 std::int64_t amount);
+    void requestPlayerStatisticRequest(std::uint32_t playerId, std::uint32_t tableId);
+    // With the configuration's replayRequestFlags; not logged.
+    void requestGetGameReplay(std::uint32_t gameId, const void* owner);
     // The seat and confirmation requests of a tournament that restricts play to located
     // devices ('E') send the device position first, when the model has one.
     void sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId);
@@ -336,6 +458,8 @@ public:
     CGamesStore& games() { return m_games; }
     CTablesStore& tables() { return m_tables; }
     const CTablesStore& tablesStore() const { return m_tables; }
+    CTournamentsStore& tournaments() { return m_tournaments; }
+    const CTournamentsStore& tournamentsStore() const { return m_tournaments; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
@@ -346,6 +470,63 @@ public:
     CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
     // Whether the lobby server's configuration has arrived on the current connection.
     bool isConfigReceived() const { return m_configReceived.load(); }
+
+    // The player's money as the windows show it and the play-now strategy texts
+    // (balance_texts.cpp, play_now_texts.cpp). Any thread. The texts are computed on each
+    // call from the currencies and account stores and the configuration, taking one store's
+    // lock at a time; amounts are formatted by formatMoney(amount, money type, true, true,
+    // false) without conversion.
+    // The real-money balances above 0 in their currencies, joined by ", " in the currencies
+    // store's order; when there is none (always with showBalanceInPreferredCurrency) the
+    // balance of the account's preferred currency (active or not), or 0 in 'R' without one.
+    orv::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
+    // The account's preferred currency when logged in and that currency is active; else 0.
+    std::uint32_t getPreferredCurrencyId() const;
+    // Empty when getPreferredCurrencyId is 0 or unknown.
+    orv::base::CStringUtf8 getPreferredCurrencyIsoCode() const;
+    // The (full) name of one currency followed by `suffix`: the preferred currency, or else
+    // the one real-money currency with a balance above 0. `fallback` when there is no such
+    // currency (none or several) or its name is empty.
+    orv::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferredCurrency,
+                                                     const orv::base::CStringUtf8& suffix,
+                                                     const orv::base::CStringUtf8& fallback) const;
+    // The stack below which a seat has no funds: 1 at tournament and fast-fold tables and in
+    // Chinese poker, else the table's currency's no-funds threshold.
+    std::int64_t getNoFundsThreshold(const CTableInfoPermanent& table,
+                                     const CGameParameters& game) const;
+    // The currency of the preferred money type; `fallback` when there is none or it is unknown.
+    CCurrencyInfo getDisplayCurrencyInfo(const CCurrencyInfo& fallback) const;
+    // Stores the money type ('_' none) and, when connected, tells the lobby server
+    // ("SetSessionDisplayMoneyType"); kept across logins and reconnections.
+    void setPreferredMoneyType(std::int32_t moneyType);
+    // The "strategy" of a play-now request (requestClientPlayNowRequest): "Key=value;" items
+    // naming the possible money types with the buy-in asked for and the player's cash in each,
+    // then the filters in use. moneyType '_' means any (the play-money 'P' when known, unless
+    // useSeparateBalancesForPlayNow lists every table currency); the cash adds the preferred
+    // currency's balance converted when it differs. Unused filters: an empty set or list,
+    // baseStake 0 or below, minPlayers or numberOfTables below 0, buyInBBMultiplier 0, an
+    // empty sortBy. Letters are written as their decimal codes.
+    orv::base::CStringUtf8 buildPlayNowStrategy(
+        std::int32_t moneyType, std::int64_t baseStake, std::int64_t fixedBuyIn,
+        const std::set<std::int32_t>& potTypes, const std::set<std::uint64_t>& tableAllowedSeats,
+        std::int32_t minPlayers, std::int32_t numberOfTables, std::uint32_t buyInBBMultiplier,
+        const std::vector<std::int32_t>& gameTypes, const orv::base::CStringUtf8& sortBy) const;
+    // The same with one pot type and one seat count.
+    orv::base::CStringUtf8 buildPlayNowStrategy(std::int32_t moneyType, std::int64_t baseStake,
+                                                std::int64_t fixedBuyIn, std::int32_t potType,
+                                                std::uint64_t tableSeats, std::int32_t minPlayers,
+                                                std::int32_t numberOfTables,
+                                                std::uint32_t buyInBBMultiplier,
+                                                const std::vector<std::int32_t>& gameTypes,
+                                                const orv::base::CStringUtf8& sortBy) const;
+    // A seat at a table made from a template: "TemplateTableId=..;PossibleMoneyTypes=..;
+    // PlayerCash=..;SortBy=..[;Password=..]" (no closing ";"). The server splits the text at
+    // ";" and "=", so a password holding either would add items of its own: such a password
+    // throws orv::base::EInvalidArgument and no text is built.
+    orv::base::CStringUtf8
+    buildTemplatePlayNowStrategy(std::uint32_t templateTableId, std::int32_t moneyType,
+                                 const orv::base::CStringUtf8& sortBy,
+                                 const orv::base::CStringUtf8& password) const;
 
     // Ends the login: the server refused it or ended it, or the player logs out. With
     // `clearCredentials` the stored login, password and token go too.
@@ -453,6 +634,7 @@ private:
     CDataModelGamesContext m_gamesContext{*this};
     CGamesStore m_games{m_notifications, m_gamesContext};
     CTablesStore m_tables{m_notifications, m_account, replayGameLookup(m_games)};
+    CTournamentsStore m_tournaments{m_notifications, m_account};
     // Guarded by m_modelMutex.
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;

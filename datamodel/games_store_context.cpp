@@ -57,9 +57,9 @@ std::uint32_t CDataModelGamesContext::findAdjacentGameId(std::uint32_t tableId,
         tableId, static_cast<std::uint32_t>(playerEntryIdx), gameId, false);
 }
 
-CTournamentLevelBlock CDataModelGamesContext::tournamentLevel(std::uint32_t) const
+CTournamentLevelBlock CDataModelGamesContext::tournamentLevel(std::uint32_t tournamentId) const
 {
-    return CTournamentLevelBlock();
+    return m_model.tournamentsStore().getTournamentState(tournamentId);
 }
 
 ReplayGameLookup replayGameLookup(const CGamesStore& games)

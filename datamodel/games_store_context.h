@@ -1,8 +1,7 @@
 #pragma once
 // What the games store reads of the data model: the configuration's animation switches and
 // name masking, the logged-in player, and the facts of tables and tournaments; and what the
-// tables store's replay look-ups read of the games store. The tournaments store answers its
-// part once it exists; until then no tournament has level information.
+// tables store's replay look-ups read of the games store.
 //
 // Threads: whichever thread calls the games store; every answer is read under the lock of the
 // store or configuration it comes from.

@@ -93,8 +93,10 @@ void CClientDataModel::onConnectionLost()
     // logs in again before anything held goes out.
     m_sessionState.resetConnection();
     m_configReceived.store(false);
-    // Seats, wait lists and table states are the old connection's; the next lists refill them.
+    // Seats, wait lists, table states and the player's tournament data are the old
+    // connection's; the next lists and notifications refill them.
     m_tables.resetTableStates();
+    m_tournaments.clearPlayerData();
 }
 
 void CClientDataModel::onServerVersion(CServerCB& server, const std::shared_ptr<CMessage>& message)

@@ -62,6 +62,7 @@ void CClientDataModel::onGetTournamentPlayersResponse(CServerCB&, const MessageP
         return;
     }
     case CTournamentPlayersDownloads::CStep::Kind::Complete:
+        m_tournaments.setPlayers(tournamentId, step.players);
         m_notifications.push(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
         return;
     }

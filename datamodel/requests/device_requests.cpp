@@ -55,8 +55,10 @@ void CClientDataModel::sendTournamentCoordinatesIfRequired(std::uint32_t tournam
     if (!m_hasPosition) {
         return;
     }
-    // No tournament is known to restrict play until the tournaments store answers for it.
-    (void)tournamentId;
+    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+    if (tournament.id != 0 && tournament.gpsRestrictionMode == 'E') {
+        requestSetDeviceGPSCoordinates(m_lobbyServer.get());
+    }
 }
 
 void CClientDataModel::sendPreparedMessage(const std::shared_ptr<CMessage>& message,

@@ -7,8 +7,11 @@
 #include "protocol/attribute_list.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "protocol/records/chat_message_info.h"
+#include "protocol/records/table_info.h"
 #include "protocol/records/tournament_info_ex.h"
 #include "protocol/simple_vector_field.h"
+#include "protocol/vector_field.h"
 
 namespace Poker::cdm {
 
@@ -46,9 +49,34 @@ void CRequestField::applyTo(CMessage& message) const
                 list.add(value);
             }
         }
+        void operator()(const std::vector<std::uint32_t>* values) const
+        {
+            CUIntListHolder& list = message.field<CUIntListHolder>(name);
+            for (const std::uint32_t value : *values) {
+                list.add(value);
+            }
+        }
+        void operator()(const std::vector<std::int64_t>* values) const
+        {
+            CFundsListHolder& list = message.field<CFundsListHolder>(name);
+            for (const std::int64_t value : *values) {
+                list.add(static_cast<long long>(value));
+            }
+        }
+        void operator()(const std::vector<CChatMessageInfo>* values) const
+        {
+            auto& list = message.field<CRecordVecHolder<CChatMessageInfo>>(name);
+            for (const CChatMessageInfo& value : *values) {
+                list.add(value);
+            }
+        }
         void operator()(const CAttributesInfo* value) const
         {
             message.setValue<CAttributesInfo>(name, *value);
+        }
+        void operator()(const CTableInfo* value) const
+        {
+            message.setValue<CTableInfo>(name, *value);
         }
         void operator()(const CTournamentInfoEx* value) const
         {
@@ -93,6 +121,16 @@ void sendUnregisteredIfConnected(CServerCB& server, int typeId, CRequestFields f
     server.sendNow(buildRequest(typeId, fields));
 }
 
+std::vector<std::int32_t> lowCardIndexes(const std::vector<std::uint64_t>& positions)
+{
+    std::vector<std::int32_t> indexes;
+    indexes.reserve(positions.size());
+    for (const std::uint64_t position : positions) {
+        indexes.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(position)));
+    }
+    return indexes;
+}
+
 CStringUtf8 requestFailureText(const char* operation, const CStringUtf8& firstArgument,
                                const CStringUtf8& message)
 {
@@ -106,6 +144,14 @@ CStringUtf8 requestFailureText(const char* operation, const CStringUtf8& firstAr
         text += " ): ";
     }
     text += message;
+    return text;
+}
+
+CStringUtf8 requestArgumentsText(std::uint32_t first, std::uint32_t second)
+{
+    CStringUtf8 text = CStringUtf8::fromUInt(first);
+    text += ", ";
+    text += CStringUtf8::fromUInt(second);
     return text;
 }
 

@@ -21,7 +21,9 @@
 
 namespace Poker {
 class CAttributesInfo;
+class CChatMessageInfo;
 class CMessage;
+class CTableInfo;
 class CTournamentInfoEx;
 } // namespace Poker
 
@@ -45,10 +47,23 @@ public:
     CRequestField(const char* name, const orv::base::CStringUtf8& value)
         : m_name(name), m_value(&value)
     {}
+    // Lists are appended to element by element, in the caller's order.
     CRequestField(const char* name, const std::vector<std::int32_t>& value)
         : m_name(name), m_value(&value)
     {}
+    CRequestField(const char* name, const std::vector<std::uint32_t>& value)
+        : m_name(name), m_value(&value)
+    {}
+    // Money amounts.
+    CRequestField(const char* name, const std::vector<std::int64_t>& value)
+        : m_name(name), m_value(&value)
+    {}
+    CRequestField(const char* name, const std::vector<CChatMessageInfo>& value)
+        : m_name(name), m_value(&value)
+    {}
+    // Records are copied into the field.
     CRequestField(const char* name, const CAttributesInfo& value) : m_name(name), m_value(&value) {}
+    CRequestField(const char* name, const CTableInfo& value) : m_name(name), m_value(&value) {}
     CRequestField(const char* name, const CTournamentInfoEx& value) : m_name(name), m_value(&value)
     {}
     // A literal would otherwise become a bool.
@@ -62,7 +77,9 @@ private:
     const char* m_name;
     std::variant<std::uint32_t, std::int32_t, std::int64_t, bool, double,
                  const orv::base::CStringUtf8*, const std::vector<std::int32_t>*,
-                 const CAttributesInfo*, const CTournamentInfoEx*>
+                 const std::vector<std::uint32_t>*, const std::vector<std::int64_t>*,
+                 const std::vector<CChatMessageInfo>*, const CAttributesInfo*, const CTableInfo*,
+                 const CTournamentInfoEx*>
         m_value;
 };
 
@@ -81,6 +98,9 @@ void sendUnregistered(CServerCB& server, int typeId, CRequestFields fields);
 // Unregistered, on `server` only while it is connected (else dropped with its warning).
 void sendUnregisteredIfConnected(CServerCB& server, int typeId, CRequestFields fields);
 
+// Card positions as the card lists carry them: the low 32 bits of each, in order.
+std::vector<std::int32_t> lowCardIndexes(const std::vector<std::uint64_t>& positions);
+
 // The WARN line of a failed logging operation: "CClientDataModel::<operation>( <first
 // argument> ): <message>", or "CClientDataModel::<operation>(): <message>" without arguments.
 orv::base::CStringUtf8 requestFailureText(const char* operation,
@@ -97,6 +117,8 @@ inline orv::base::CStringUtf8 requestArgumentText(std::int32_t value)
 {
     return orv::base::CStringUtf8::fromInt(value);
 }
+// Two arguments, as the lines of the in-table requests show them: "<first>, <second>".
+orv::base::CStringUtf8 requestArgumentsText(std::uint32_t first, std::uint32_t second);
 
 // Runs the steps of a logging operation: a logic error ends them with one WARN line and false.
 // Other exceptions (a failed lock) reach the caller.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace Poker::cdm {
 
@@ -100,24 +101,42 @@ void CTablesStore::applyTables(const std::vector<CTableInfo>& tables, int gameTy
             ", is tournament = ", tournament ? "1" : "0");
     CMutexLocker lock(m_mutex);
     if (!tournament) {
-        const std::vector<CTableInfo> existing = getTables(gameType);
-        ORV_LOG(tablesStoreLogger(), orv::base::logging::INFO,
-                "Checking existing cash tables, size = ", CStringUtf8::fromUInt64(existing.size()));
-        for (const CTableInfo& stored : existing) {
-            if (stored.tour != 0 || stored.isClubTable || listNamesTable(tables, stored.tableId)) {
-                continue;
-            }
-            const CTableData* data = find(stored.tableId);
-            if (data != nullptr && !data->removed) {
-                ORV_LOG(tablesStoreLogger(), orv::base::logging::WARN,
-                        "Cash table with ID = ", CStringUtf8::fromUInt(stored.tableId), " removed");
-                markTableRemoved(stored.tableId);
-            }
-        }
+        retireMissingCashTables(tables, gameType);
     }
     for (const CTableInfo& info : tables) {
         applyTable(info);
         clearRemovedIfStored(info.tableId);
+    }
+}
+
+void CTablesStore::retireMissingCashTables(const std::vector<CTableInfo>& tables, int gameType)
+{
+    // The lists hold thousands of tables: one pass over the store against a set of the listed
+    // ids, without copying the records out.
+    std::unordered_set<std::uint32_t> listed;
+    listed.reserve(tables.size());
+    for (const CTableInfo& info : tables) {
+        listed.insert(info.tableId);
+    }
+    std::vector<std::uint32_t> retired;
+    std::size_t checked = 0;
+    for (const auto& [tableId, data] : m_tables) {
+        const CTableInfoPermanent& permanent = data->permanent;
+        if (!isListable(*data) || permanent.tour != 0 ||
+            (gameType != 0 && permanent.GT != gameType)) {
+            continue;
+        }
+        ++checked;
+        if (!permanent.isClubTable && listed.count(tableId) == 0) {
+            retired.push_back(tableId);
+        }
+    }
+    ORV_LOG(tablesStoreLogger(), orv::base::logging::INFO,
+            "Checking existing cash tables, size = ", CStringUtf8::fromUInt64(checked));
+    for (const std::uint32_t tableId : retired) {
+        ORV_LOG(tablesStoreLogger(), orv::base::logging::WARN,
+                "Cash table with ID = ", CStringUtf8::fromUInt(tableId), " removed");
+        markTableRemoved(tableId);
     }
 }
 

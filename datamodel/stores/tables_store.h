@@ -178,6 +178,9 @@ private:
     static bool isListable(const CTableData& data);
     static CTableInfo toInfo(const CTableData& data);
     void clearRemovedIfStored(std::uint32_t tableId);
+    // Marks removed, with a WARN line each, the listable plain cash tables of the game type
+    // (every type for 0) that `tables` does not name.
+    void retireMissingCashTables(const std::vector<CTableInfo>& tables, int gameType);
     std::vector<RecentGame> copyRecentGames(std::uint32_t tableId, std::uint32_t* flags) const;
     bool accepts(std::uint32_t gameId, bool finishedOnly, bool fastFold) const;
 

@@ -6,12 +6,6 @@ namespace Poker::cdm {
 
 using orv::base::system::CMutexLocker;
 
-namespace {
-
-constexpr std::uint32_t kReplayFastFoldFlag = 0x100;
-
-} // namespace
-
 std::vector<CTablesStore::RecentGame> CTablesStore::copyRecentGames(std::uint32_t tableId,
                                                                     std::uint32_t* flags) const
 {
@@ -86,7 +80,7 @@ std::uint32_t CTablesStore::findAdjacentGameId(std::uint32_t tableId, std::uint3
 {
     std::uint32_t flags = 0;
     const std::vector<RecentGame> games = copyRecentGames(tableId, &flags);
-    const bool fastFold = (flags & kReplayFastFoldFlag) != 0;
+    const bool fastFold = (flags & CTableInfoPermanent::kFlagFastFold) != 0;
     const RecentGame current(gameId, playerEntryIdx);
     std::size_t at = 1;
     while (at < games.size() && games[at] != current) {

@@ -1,6 +1,7 @@
 #include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
 #include "datamodel/dispatcher.h"
+#include "datamodel/games_store_context.h"
 #include "datamodel/notification.h"
 #include "datamodel/server_cb.h"
 
@@ -146,6 +147,32 @@ TEST_F(ClientDataModelTest, OtherPlayersNamesAreStarredAfterTheConfiguredCharact
                   CStringUtf8(c.expected))
             << c.name << " " << c.shown;
     }
+}
+
+TEST_F(ClientDataModelTest, TheGamesStoreReadsTablesAndTournamentsFromTheirStores)
+{
+    const CDataModelGamesContext context(model);
+    EXPECT_EQ(context.tableFacts(41).tableId, 0u);
+
+    CTableInfoPermanent permanent;
+    permanent.tableId = 41;
+    permanent.seats = 9;
+    permanent.flags = CGameTableFacts::kNoNameMasking;
+    model.tables().setTablePermanent(permanent);
+    model.tables().addRecentGame(41, 0, 700);
+    model.tables().addRecentGame(41, 0, 701);
+    CTournamentStateInfo level;
+    level.level = 4;
+    level.currentBlind = 200;
+    model.tournaments().setTournamentState(77, level);
+
+    const CGameTableFacts facts = context.tableFacts(41);
+    EXPECT_EQ(facts.tableId, 41u);
+    EXPECT_EQ(facts.seatCount, 9u);
+    EXPECT_EQ(facts.flags, CGameTableFacts::kNoNameMasking);
+    // The previous game whether or not the games store knows it.
+    EXPECT_EQ(context.findAdjacentGameId(41, 0, 701), 700u);
+    EXPECT_EQ(context.tournamentLevel(77), level);
 }
 
 TEST(ClientDataModelWorkerTest, AModelWithoutAnAddressRunsAndPostsNothing)

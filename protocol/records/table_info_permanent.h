@@ -43,6 +43,7 @@ class CTableInfoPermanent : public virtual CTableInfoBase
 {
 public:
     // Bits of `flags` that the client tests itself.
+    static constexpr std::uint32_t kFlagFastFold = 0x100;         // bit 8, "F"
     static constexpr std::uint32_t kFlagFixedRakePerHand = 0x400; // bit 10
     static constexpr std::uint32_t kFlagPlayTimeLimit = 0x200000; // bit 21
     static constexpr std::uint32_t kDefaultFlags = 0x40000;       // bit 18

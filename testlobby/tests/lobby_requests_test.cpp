@@ -18,7 +18,7 @@
 #include "protocol/message_type.h"
 #include "protocol/simple_vector_field.h"
 #include "testlobby/test_lobby.h"
-#include "testlobby/tests/request_wire.h"
+#include "testlobby/tests/request_packets.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,10 @@ constexpr int kRequestsClientPingType = 277;
 constexpr int kRequestsGPSType = 555;
 constexpr int kRequestsDisplayMoneyType = 680;
 
-using LobbyRequestsTest = CRequestWireFixture;
+using namespace requestpackets;
+
+class LobbyRequestsTest : public CRequestsFixture
+{};
 
 const CStringUtf8 kPasswordText = requestText("pa;ss=word");
 
@@ -493,7 +496,23 @@ std::vector<CPacketCase> packetCases()
 TEST_F(LobbyRequestsTest, EveryRequestPutsExactlyItsPacketOnTheWireAroundItsVersionGates)
 {
     connect();
-    expectPacketCases(packetCases());
+    std::uint32_t announced = 0;
+    for (const CPacketCase& row : packetCases()) {
+        SCOPED_TRACE(packetCaseName(row));
+        if (row.version != announced) {
+            announceVersion(row.version);
+            announced = row.version;
+        }
+        // Each row starts from a quiet session: nothing pending, no login in progress.
+        client.model.dispatcher().clear();
+        client.model.lobbyServer().setLoginPending(false);
+        client.model.lobbyServer().setAuthorized(false);
+        client.model.setLastSessionAuth(CStringUtf8());
+        lobby.clearReceived();
+        row.call(client.model);
+        expectPackets(row, drainWire());
+        EXPECT_TRUE(lobby.errors().empty());
+    }
 }
 
 // --- Guards and variants

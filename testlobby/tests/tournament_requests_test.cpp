@@ -15,7 +15,8 @@
 #include "protocol/records/tournament_info_ex.h"
 #include "testlobby/lobby_auto_answers.h"
 #include "testlobby/test_lobby.h"
-#include "testlobby/tests/request_wire.h"
+#include "testlobby/tests/driven_model.h"
+#include "testlobby/tests/request_packets.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 namespace Poker::testlobby {
 namespace {
 
+using namespace requestpackets;
 using cdm::CClientDataModel;
 using cdm::CTournamentPlayersDownloads;
 using orv::base::CStringUtf8;
@@ -39,7 +41,7 @@ constexpr int kTourUnsubscribe = 185;
 constexpr int kTourPrizeDistribution = 195;
 constexpr int kTourListForGrantTicket = 338;
 
-using TournamentRequestsTest = CRequestWireFixture;
+using TournamentRequestsTest = CRequestsFixture;
 
 CTournamentInfoEx tournamentRecord(std::uint32_t club)
 {
@@ -51,9 +53,27 @@ CTournamentInfoEx tournamentRecord(std::uint32_t club)
     return record;
 }
 
-CExpectedRecordText recordText(const CTournamentInfoEx& record, std::uint32_t version)
+std::vector<CPlayerInTournamentInfo> playersFrom(std::uint32_t first, std::uint32_t count)
 {
-    return {record.toString(version)};
+    std::vector<CPlayerInTournamentInfo> players(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        players[i].id = first + i;
+    }
+    return players;
+}
+
+std::vector<std::uint32_t> idsOf(const std::vector<CPlayerInTournamentInfo>& players)
+{
+    std::vector<std::uint32_t> ids;
+    for (const auto& player : players) {
+        ids.push_back(player.id);
+    }
+    return ids;
+}
+
+std::vector<std::uint32_t> idRange(std::uint32_t first, std::uint32_t count)
+{
+    return idsOf(playersFrom(first, count));
 }
 
 std::vector<CPacketCase> tournamentPacketCases()
@@ -212,7 +232,7 @@ std::vector<CPacketCase> tournamentPacketCases()
          349,
          [plain, password](M& m) { m.requestCreateTournament(plain, password, nullptr); },
          101,
-         {{"tournament", recordText(plain, 349)}, {"password", password}}},
+         {{"tournament", plain}, {"password", password}}},
         {"requestCreateTournament",
          349,
          [ofClub, password](M& m) {
@@ -220,7 +240,7 @@ std::vector<CPacketCase> tournamentPacketCases()
              m.requestCreateTournament(ofClub, password, nullptr);
          },
          559,
-         {{"tournament", recordText(ofClub, 349)},
+         {{"tournament", ofClub},
           {"password", password},
           {"clubId", 66u},
           {"creatorPlayerId", 5150u}}},
@@ -228,7 +248,7 @@ std::vector<CPacketCase> tournamentPacketCases()
          349,
          [ofClub, password](M& m) { m.requestUpdateTournament(ofClub, password, nullptr); },
          102,
-         {{"info", recordText(ofClub, 349)}, {"password", password}}},
+         {{"info", ofClub}, {"password", password}}},
         {"requestLeaveTournament",
          349,
          [](M& m) { m.requestLeaveTournament(31u, 2u, nullptr); },
@@ -299,7 +319,19 @@ std::vector<CPacketCase> tournamentPacketCases()
 TEST_F(TournamentRequestsTest, EveryTournamentRequestPutsExactlyItsPacketOnTheWire)
 {
     connect();
-    expectPacketCases(tournamentPacketCases());
+    std::uint32_t announced = 0;
+    for (const CPacketCase& row : tournamentPacketCases()) {
+        SCOPED_TRACE(packetCaseName(row));
+        if (row.version != announced) {
+            announceVersion(row.version);
+            announced = row.version;
+        }
+        client.model.dispatcher().clear();
+        lobby.clearReceived();
+        row.call(client.model);
+        expectPackets(row, drainWire());
+        EXPECT_TRUE(lobby.errors().empty());
+    }
 }
 
 // --- Guards
@@ -410,12 +442,12 @@ TEST_F(TournamentRequestsTest, WithoutAConnectionTheListAndTheUnsubscriptionAreD
 
 // --- The answers the data model keeps: subscriptions and paged players
 
-class TournamentAnswersTest : public CRequestWireFixture
+class TournamentAnswersTest : public CRequestsFixture
 {
 protected:
     // The handlers on: the answers to the requests change the model. The lobby answers the
     // session's own requests never; the tests name what it answers.
-    TournamentAnswersTest() : CRequestWireFixture(true) {}
+    TournamentAnswersTest() : CRequestsFixture(true) {}
 
     void answer(int type, CLobbyAutoAnswer make)
     {
@@ -441,6 +473,11 @@ protected:
                 .getPendingRequestsOfType(kTourGetTournamentPlayers)
                 .empty();
         });
+    }
+    // The ids of the tournament's players in the store, in order.
+    std::vector<std::uint32_t> storedIds(std::uint32_t tournamentId)
+    {
+        return idsOf(client.model.tournaments().getPlayers(tournamentId));
     }
     int countFor(int notificationType, const void* owner) const
     {
@@ -519,8 +556,13 @@ TEST_F(TournamentAnswersTest, AFullDownloadAsksPageByPageAndEndsWithOneUpdate)
     EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{0, 50}, {50, 50}, {100, 20}}));
     EXPECT_EQ(countFor(cdm::ntResponse, &window), 3);
     ASSERT_EQ(client.count(cdm::ntTournamentUpdated), 1);
-    EXPECT_EQ(client.last(cdm::ntTournamentUpdated)->getObjectId(), 31u);
+    for (const auto& notification : client.posted) {
+        if (notification->type == cdm::ntTournamentUpdated) {
+            EXPECT_EQ(notification->getObjectId(), 31u);
+        }
+    }
     EXPECT_FALSE(client.model.tournamentPlayersDownloads().isRunning(31u));
+    EXPECT_EQ(storedIds(31u), idRange(1, 120));
 
     // One page only: no download, no update.
     client.posted.clear();
@@ -562,32 +604,16 @@ TEST_F(TournamentAnswersTest, ADownloadEndsOnAnEmptyOrARefusedPage)
     EXPECT_EQ(tournamentWire(kTourGetTournamentPlayers).size(), 2u);
     EXPECT_EQ(client.count(cdm::ntTournamentUpdated), 0);
     EXPECT_FALSE(client.model.tournamentPlayersDownloads().isRunning(31u));
+
+    // The next full download collects afresh: each player once.
+    answer(kTourGetTournamentPlayers, answerTournamentPlayers(120));
+    client.model.requestGetTournamentPlayers(31u, 0, 50, requestText("rank"), &window, true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(client.count(cdm::ntTournamentUpdated), 1);
+    EXPECT_EQ(storedIds(31u), idRange(1, 120));
 }
 
 // --- The downloads' bookkeeping
-
-std::vector<CPlayerInTournamentInfo> playersFrom(std::uint32_t first, std::uint32_t count)
-{
-    std::vector<CPlayerInTournamentInfo> players(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        players[i].id = first + i;
-    }
-    return players;
-}
-
-std::vector<std::uint32_t> idsOf(const std::vector<CPlayerInTournamentInfo>& players)
-{
-    std::vector<std::uint32_t> ids;
-    for (const auto& player : players) {
-        ids.push_back(player.id);
-    }
-    return ids;
-}
-
-std::vector<std::uint32_t> idRange(std::uint32_t first, std::uint32_t count)
-{
-    return idsOf(playersFrom(first, count));
-}
 
 using CDownloadStepKind = CTournamentPlayersDownloads::CStep::Kind;
 
@@ -707,9 +733,11 @@ TEST(TournamentDownloadThreadsTest, DownloadsStartedWhileTheWorkerCollectsAllEnd
         }
     }
     const auto end = std::chrono::steady_clock::now() + 20s;
+    // Every download ends: each tournament updated, none left running, each list whole.
     const auto allEnded = [&] {
         for (std::uint32_t tournament = 1; tournament <= kTournaments; ++tournament) {
-            if (model.tournamentPlayersDownloads().isRunning(tournament)) {
+            if (std::find(updated.begin(), updated.end(), tournament) == updated.end() ||
+                model.tournamentPlayersDownloads().isRunning(tournament)) {
                 return false;
             }
         }
@@ -719,11 +747,9 @@ TEST(TournamentDownloadThreadsTest, DownloadsStartedWhileTheWorkerCollectsAllEnd
         takeNotifications();
         std::this_thread::sleep_for(1ms);
     }
-    takeNotifications();
     EXPECT_TRUE(allEnded());
     for (std::uint32_t tournament = 1; tournament <= kTournaments; ++tournament) {
-        EXPECT_NE(std::find(updated.begin(), updated.end(), tournament), updated.end())
-            << tournament;
+        EXPECT_EQ(model.tournaments().getPlayers(tournament).size(), 120u) << tournament;
     }
 }
 

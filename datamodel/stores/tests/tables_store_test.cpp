@@ -1,3 +1,4 @@
+#include "base/config/tests/config_log_capture.h"
 #include "datamodel/notification.h"
 #include "datamodel/notification_queue.h"
 #include "datamodel/notification_types.h"
@@ -84,6 +85,48 @@ TEST_F(TablesStoreTest, CashListRetiresOnlyMissingPlainCashTablesOfItsGameType)
     EXPECT_EQ(idsOf(store.getTables(0)), (std::set<std::uint32_t>{1, 3, 5}));
     store.applyTables({cashTable(1), cashTable(2)}, kHoldem, false);
     EXPECT_EQ(idsOf(store.getTables(kHoldem)), (std::set<std::uint32_t>{1, 2, 5}));
+}
+
+TEST_F(TablesStoreTest, EachRetiredCashTableIsWarnedAboutOnce)
+{
+    using orv::base::logcapture::CConfigLogCapture;
+    CConfigLogCapture log;
+    store.applyTables({cashTable(1), cashTable(2), cashTable(3, kOmaha)}, 0, false);
+    CConfigLogCapture::clear();
+
+    store.applyTables({cashTable(1)}, kHoldem, false);
+    store.applyTables({cashTable(1)}, kHoldem, false);
+
+    std::vector<orv::base::logcapture::CapturedLogRecord> warnings;
+    for (const auto& record : CConfigLogCapture::recordsOf("CDM.Tables")) {
+        if (record.level == "WARN") {
+            warnings.push_back(record);
+        }
+    }
+    EXPECT_EQ(warnings,
+              (std::vector<orv::base::logcapture::CapturedLogRecord>{CConfigLogCapture::record(
+                  "WARN", "CDM.Tables", "Cash table with ID = 2 removed")}));
+}
+
+TEST_F(TablesStoreTest, RemovalMarksComeWithTheRecordAndErasingForgetsEverything)
+{
+    store.applyTableWithRemovedFlag(cashTable(7), true);
+    EXPECT_TRUE(store.getTables(0).empty());
+    EXPECT_EQ(store.getTablePermanent(7).tableId, 7u);
+    store.applyTableWithRemovedFlag(cashTable(7), false);
+    EXPECT_EQ(idsOf(store.getTables(0)), (std::set<std::uint32_t>{7}));
+
+    store.setSitDownConversion(7, true, 3, 123456, 5);
+    store.eraseTable(7);
+    EXPECT_TRUE(store.getTables(0).empty());
+    EXPECT_EQ(store.getTablePermanent(7).tableId, 0u);
+    bool useConversion = false;
+    std::uint32_t currency = 0;
+    std::int64_t rate = 100000;
+    std::uint32_t precision = 5;
+    store.getSitDownConversion(7, useConversion, currency, rate, precision);
+    EXPECT_FALSE(useConversion);
+    EXPECT_EQ(rate, 100000);
 }
 
 TEST_F(TablesStoreTest, UnchangedListItemRevealsARemovedTableWithoutChangingIt)

@@ -1,19 +1,26 @@
 #pragma once
-// Shared by the tests of the request operations: a fixture that connects a data model without
-// a worker to the test lobby, lets the lobby announce a server protocol version and collects
-// what the client wrote; and the table form of an expected packet (type, the fields that
-// differ from the catalogue's defaults) with its check against what the lobby decoded.
+// What the tests of the request operations share: a data model without its worker, driven
+// pass by pass against the test lobby; a fixture that connects it, announces a server
+// protocol version (the lobby then decodes what the client writes for that version) and
+// drains the wire; and the table of packet cases with its check: the fields a case names
+// hold its values, every other field written at the case's version holds the catalogue's
+// default.
 
 #include "base/date_time.h"
 #include "datamodel/client_data_model.h"
+#include "datamodel/dispatcher.h"
+#include "datamodel/notification.h"
 #include "datamodel/server_cb.h"
 #include "protocol/attribute_list.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
 #include "protocol/message_type.h"
+#include "protocol/records/chat_message_info.h"
+#include "protocol/records/table_info.h"
+#include "protocol/records/tournament_info_ex.h"
 #include "protocol/simple_vector_field.h"
+#include "protocol/vector_field.h"
 #include "testlobby/test_lobby.h"
-#include "testlobby/tests/driven_model.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +28,30 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
-namespace Poker::testlobby {
+namespace Poker::testlobby::requestpackets {
+
+inline constexpr int kMarkerPingType = 277;
+inline constexpr int kServerVersionType = 669;
 
 inline orv::base::CStringUtf8 requestText(const char* value)
 {
     return orv::base::CStringUtf8(value);
 }
 
-struct CPacketCase;
-
-// A connected client and a lobby that answers nothing unless a test says so.
-class CRequestWireFixture : public ::testing::Test
+// A data model without a worker, driven pass by pass, with what it posted collected.
+class CRequestsClient
 {
-protected:
-    static constexpr int kWireClientPingType = 277;
-    static constexpr int kWireServerVersionType = 669;
-
-    // Without `messageHandlers` the client sends and answers nothing of its own.
-    explicit CRequestWireFixture(bool messageHandlers = false)
-        : client(plainSettings(), messageHandlers)
-    {
-        lobby.setAutoAnswers(false);
-    }
+public:
+    // With `messageHandlers` the answers change the model (and the session answers and asks
+    // for what it does on its own).
+    explicit CRequestsClient(bool messageHandlers = false)
+        : model(plainSettings(), cdm::CDataModelOptions{false, messageHandlers})
+    {}
 
     static cdm::CConnectionSettings plainSettings()
     {
@@ -55,11 +60,62 @@ protected:
         return settings;
     }
 
+    void pass()
+    {
+        model.pollStep();
+        model.receiveStep();
+        model.dispatcher().checkRequests();
+        while (std::unique_ptr<cdm::CNotification> next = model.notifications().pop()) {
+            posted.push_back(std::move(next));
+        }
+    }
+    bool passUntil(const std::function<bool()>& done)
+    {
+        using namespace std::chrono_literals;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < end) {
+            pass();
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+    bool hasReceived(int messageType) const
+    {
+        return std::any_of(posted.begin(), posted.end(), [&](const auto& notification) {
+            return notification->type == cdm::ntMessage &&
+                   notification->message->type().id() == messageType;
+        });
+    }
+    int count(int notificationType) const
+    {
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](const auto& notification) {
+                return notification->type == notificationType;
+            }));
+    }
+
+    cdm::CClientDataModel model;
+    std::vector<std::unique_ptr<cdm::CNotification>> posted;
+};
+
+class CRequestsFixture : public ::testing::Test
+{
+protected:
+    // Only the tests answer: a pending request stays pending until a test ends it.
+    explicit CRequestsFixture(bool messageHandlers = false) : client(messageHandlers)
+    {
+        lobby.setAutoAnswers(false);
+    }
+
     void connect()
     {
+        using namespace std::chrono_literals;
         client.model.setLobbyServer(CServerAddress(requestText("127.0.0.1"), lobby.port()));
         ASSERT_TRUE(client.passUntil([this] { return client.model.lobbyServer().isConnected(); }));
-        ASSERT_TRUE(lobby.waitForSessions(1, std::chrono::seconds(5)));
+        ASSERT_TRUE(lobby.waitForSessions(1, 5s));
     }
     // The lobby announces `version`: the client writes for it from then on, the lobby reads
     // for it; the server counts as ready.
@@ -67,10 +123,10 @@ protected:
     {
         client.posted.clear();
         ASSERT_FALSE(lobby.sessions().empty());
-        auto announcement = CMessageFactory::instance().createInstance(kWireServerVersionType);
+        auto announcement = CMessageFactory::instance().createInstance(kServerVersionType);
         announcement->setValue<unsigned int>("protocolVersion", version);
         lobby.send(lobby.sessions().front(), announcement);
-        ASSERT_TRUE(client.passUntil([&] { return client.hasReceived(kWireServerVersionType); }));
+        ASSERT_TRUE(client.passUntil([&] { return client.hasReceived(kServerVersionType); }));
         lobby.setProtocolVersion(version);
         client.model.lobbyServer().setReady(true);
     }
@@ -78,7 +134,7 @@ protected:
     // (which is not part of the result).
     std::vector<std::shared_ptr<CMessage>> drainWire()
     {
-        auto marker = CMessageFactory::instance().createInstance(kWireClientPingType);
+        auto marker = CMessageFactory::instance().createInstance(kMarkerPingType);
         client.model.lobbyServer().sendNow(marker);
         std::vector<std::shared_ptr<CMessage>> wire;
         const bool closed = client.passUntil([&] {
@@ -93,9 +149,6 @@ protected:
         EXPECT_TRUE(closed) << "the marker never arrived";
         return wire;
     }
-    // Each row's call from a quiet session (nothing pending, no login in progress), at the
-    // row's version, with exactly its packets on the wire.
-    void expectPacketCases(const std::vector<CPacketCase>& rows);
     std::vector<int> wireTypes()
     {
         std::vector<int> types;
@@ -107,20 +160,15 @@ protected:
 
     ScopedTimeSource dates{requestText("2026-03-01 12:00:00")};
     CTestLobby lobby;
-    CDrivenModel client;
+    CRequestsClient client;
 };
 
 // --- The packets
 
-// A record field, compared by its text form.
-struct CExpectedRecordText
-{
-    orv::base::CStringUtf8 text;
-};
-
 using CExpectedValue =
     std::variant<unsigned int, int, long long, bool, double, orv::base::CStringUtf8,
-                 std::vector<int>, CAttributesInfo, CExpectedRecordText>;
+                 std::vector<int>, std::vector<unsigned int>, std::vector<long long>,
+                 std::vector<CChatMessageInfo>, CAttributesInfo, CTableInfo, CTournamentInfoEx>;
 
 struct CExpectedField
 {
@@ -147,11 +195,16 @@ struct CPacketCase
     std::vector<CExpectedPacket> more = {};
 };
 
-template <class T> const T* heldValue(const CHolder& holder)
+template <class T> struct CExpectedList : std::false_type
+{};
+template <class E> struct CExpectedList<std::vector<E>> : std::true_type
 {
-    const auto* typed = dynamic_cast<const CValueHolder<T>*>(&holder);
-    return typed ? &typed->value() : nullptr;
-}
+    using Holder = CVecHolder<E, CListSpecificSerializer<E>>;
+};
+template <> struct CExpectedList<std::vector<CChatMessageInfo>> : std::true_type
+{
+    using Holder = CRecordVecHolder<CChatMessageInfo>;
+};
 
 // Whether the holder holds the value, with what it held on failure.
 inline ::testing::AssertionResult holds(const CHolder& holder, const CExpectedValue& expected,
@@ -160,14 +213,12 @@ inline ::testing::AssertionResult holds(const CHolder& holder, const CExpectedVa
     const bool equal = std::visit(
         [&](const auto& value) {
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::vector<int>>) {
-                const auto* list = dynamic_cast<const CIntListHolder*>(&holder);
+            if constexpr (CExpectedList<T>::value) {
+                const auto* list = dynamic_cast<const typename CExpectedList<T>::Holder*>(&holder);
                 return list && list->elements() == value;
-            } else if constexpr (std::is_same_v<T, CExpectedRecordText>) {
-                return holder.toString(version) == value.text;
             } else {
-                const T* held = heldValue<T>(holder);
-                return held && *held == value;
+                const auto* typed = dynamic_cast<const CValueHolder<T>*>(&holder);
+                return typed && typed->value() == value;
             }
         },
         expected);
@@ -220,24 +271,4 @@ inline std::string packetCaseName(const CPacketCase& row)
     return std::string(row.operation) + " at " + std::to_string(row.version);
 }
 
-inline void CRequestWireFixture::expectPacketCases(const std::vector<CPacketCase>& rows)
-{
-    std::uint32_t announced = 0;
-    for (const CPacketCase& row : rows) {
-        SCOPED_TRACE(packetCaseName(row));
-        if (row.version != announced) {
-            announceVersion(row.version);
-            announced = row.version;
-        }
-        client.model.dispatcher().clear();
-        client.model.lobbyServer().setLoginPending(false);
-        client.model.lobbyServer().setAuthorized(false);
-        client.model.setLastSessionAuth(orv::base::CStringUtf8());
-        lobby.clearReceived();
-        row.call(client.model);
-        expectPackets(row, drainWire());
-        EXPECT_TRUE(lobby.errors().empty());
-    }
-}
-
-} // namespace Poker::testlobby
+} // namespace Poker::testlobby::requestpackets
