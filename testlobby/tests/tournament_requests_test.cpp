@@ -269,16 +269,41 @@ std::vector<CPacketCase> tournamentPacketCases()
          [](M& m) { m.requestRebuyRequest(31u, 2u, 'A', nullptr); },
          176,
          {{"tournamentId", 31u}, {"chipsAmount", 0LL}, {"type", int('A')}, {"playerEntryIdx", 2u}}},
-        // A known position but a tournament nobody knows to restrict play: the confirmation
-        // alone.
+        // The device position goes first only when the model has one and the tournament is
+        // known to restrict play to located devices.
+        {"requestTournamentConfirm",
+         349,
+         [plain](M& m) {
+             m.tournaments().applyTournamentInfo(plain);
+             m.requestTournamentConfirm(31u, 2u, nullptr);
+         },
+         21,
+         {{"tournamentId", 31u}, {"playerEntryIdx", 2u}}},
         {"requestTournamentConfirm",
          349,
          [](M& m) {
              m.setDeviceGPSCoordinates(1.5, 2.5);
              m.requestTournamentConfirm(31u, 2u, nullptr);
          },
+         555,
+         {{"latitude", 1.5}, {"longitude", 2.5}},
+         {{21, {{"tournamentId", 31u}, {"playerEntryIdx", 2u}}}}},
+        {"requestTournamentConfirm",
+         349,
+         [](M& m) { m.requestTournamentConfirm(32u, 2u, nullptr); },
          21,
-         {{"tournamentId", 31u}, {"playerEntryIdx", 2u}}},
+         {{"tournamentId", 32u}, {"playerEntryIdx", 2u}}},
+        {"requestTournamentConfirm",
+         349,
+         [plain](M& m) {
+             CTournamentInfoEx open = plain;
+             open.id = 33;
+             open.gpsRestrictionMode = '_';
+             m.tournaments().applyTournamentInfo(open);
+             m.requestTournamentConfirm(33u, 2u, nullptr);
+         },
+         21,
+         {{"tournamentId", 33u}, {"playerEntryIdx", 2u}}},
     };
     // Paging from 230 on; the spin registration's prize table from 215, its currency
     // conversion from 222.
