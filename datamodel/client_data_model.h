@@ -48,7 +48,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
+
+namespace Poker {
+class CGameParameters;
+} // namespace Poker
 
 namespace Poker::cdm {
 
