@@ -324,10 +324,14 @@ std::vector<CTournamentInfo> CTournamentsStore::getPlayerTournaments(std::uint32
     const std::vector<std::uint32_t>& ids =
         known == m_playerTournaments.end() ? none : known->second;
     // entriesByPlayer holds exactly the player ids of `players`.
-    return collect<CTournamentInfo>([&ids, playerId](const CStoredTournament& stored) {
-        return !stored.hidden && (holdsTournament(ids, stored.info.id) ||
-                                  stored.entriesByPlayer.count(playerId) != 0);
-    });
+    std::vector<CTournamentInfo> result;
+    for (const auto& [tournamentId, stored] : m_tournaments) {
+        if (!stored->hidden &&
+            (holdsTournament(ids, tournamentId) || stored->entriesByPlayer.count(playerId) != 0)) {
+            result.push_back(stored->info);
+        }
+    }
+    return result;
 }
 
 bool CTournamentsStore::isPlayerRegistered(std::uint32_t tournamentId, std::uint32_t playerId) const
