@@ -4,6 +4,7 @@
 #include "datamodel/stores/clubs_store.h"
 
 #include <functional>
+#include <utility>
 
 namespace Poker::cdm {
 

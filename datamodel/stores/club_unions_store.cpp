@@ -6,6 +6,7 @@
 #include "datamodel/stores/clubs_store.h"
 
 #include <memory>
+#include <utility>
 
 namespace Poker::cdm {
 
