@@ -17,7 +17,9 @@ using orv::base::system::CMutexLocker;
 void CClubsStore::updateUnion(const CClubUnionInfo& info)
 {
     CMutexLocker lock(m_mutex);
-    getOrCreateUnion(info.id).info = info;
+    CClubUnionData& unionData = getOrCreateUnion(info.id);
+    unionData.info = info;
+    unionData.hasRecord = true;
 }
 
 void CClubsStore::setUnionMembers(std::uint32_t unionId, const orv::base::CStringUtf8& localNow,

@@ -126,7 +126,7 @@ std::vector<CClubInfo> CClubsStore::getClubs(bool includeRoleU) const
     std::vector<CClubInfo> result;
     result.reserve(m_clubs.size());
     for (const auto& [clubId, club] : m_clubs) {
-        if (!club.removed && (includeRoleU || club.info.playerRole != 'U')) {
+        if (club.hasRecord && !club.removed && (includeRoleU || club.info.playerRole != 'U')) {
             result.push_back(club.info);
         }
     }
@@ -375,7 +375,7 @@ std::vector<CClubUnionInfo> CClubsStore::getUnions() const
     std::vector<CClubUnionInfo> result;
     result.reserve(m_unions.size());
     for (const auto& entry : m_unions) {
-        if (!entry.second.removed) {
+        if (entry.second.hasRecord && !entry.second.removed) {
             result.push_back(entry.second.info);
         }
     }

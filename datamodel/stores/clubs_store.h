@@ -15,6 +15,8 @@
 //
 // Clubs and unions that a list no longer names keep a removal mark instead of being erased:
 // the getters that gather several clubs or unions skip them, single look-ups still find them.
+// A club or union known only from a members, tables or requests list (its record never came)
+// stays out of the club and union lists, so they never show a nameless row.
 // Reads never fail: an id the store does not hold gives a default record (id 0), 0, false, an
 // empty list or the role 'X'. Getters never add an entry; hash-map orders are unspecified.
 
@@ -43,6 +45,9 @@ struct CClubData
 
     CClubInfo info;
     bool removed = false;
+    // Whether the server has sent the club's record (an entry may start from a members,
+    // tables or requests list); the club lists show only such clubs.
+    bool hasRecord = false;
     std::unordered_map<std::uint32_t, CClubTablePlayerInfoEx> members; // playerId
     RequestsByPlayer<CClubMembershipRequestInfo> membershipRequests;   // playerId
     IdList clubTableIds;
@@ -62,6 +67,8 @@ struct CClubUnionData
 {
     CClubUnionInfo info;
     bool removed = false;
+    // Whether the server has sent the union's record; the union list shows only such unions.
+    bool hasRecord = false;
     // The "localNow" text of the last members list; the null date-time text before one.
     orv::base::CStringUtf8 localNow;
     std::unordered_map<std::uint32_t, CClubUnionMembershipRequestInfo> membershipRequests; // clubId
@@ -78,7 +85,8 @@ public:
     ~CClubsStore();
 
     // --- Clubs (any thread) -----------------------------------------------------------
-    // Clubs without the removal mark; those where the player's role is 'U' only when asked.
+    // Clubs whose record arrived, without the removal mark; those where the player's role is
+    // 'U' only when asked.
     std::vector<CClubInfo> getClubs(bool includeRoleU) const;
     // Removed clubs included.
     CClubInfo getClubInfo(std::uint32_t clubId) const;
@@ -118,7 +126,7 @@ public:
     std::int64_t getUnionBalance(std::uint32_t unionId, std::int32_t moneyType) const;
     void setUnionBalance(std::uint32_t unionId, std::int32_t moneyType, std::int64_t amount);
 
-    // Unions without the removal mark.
+    // Unions whose record arrived, without the removal mark.
     std::vector<CClubUnionInfo> getUnions() const;
 
     // --- Club records, members, tables and tournaments (worker thread unless noted) ----

@@ -47,6 +47,7 @@ void CClubsStore::updateClub(const CClubInfo& info)
     CClubData& club = getOrCreateClub(info.id);
     club.info = info;
     club.removed = false;
+    club.hasRecord = true;
 }
 
 void CClubsStore::markClubRemoved(std::uint32_t clubId)

@@ -105,9 +105,13 @@ TEST_F(ClubUnionsStoreTest, MembersListsReplaceTheClubsAndTheLocalTime)
     EXPECT_TRUE(store.getUnionMembers(3, localNow).empty());
     EXPECT_EQ(localNow, "2026-01-03 00:00:00");
 
-    // A members list names the union: it is created, and kept by a later record.
+    // A members list names the union: it is created, and kept by a later record. Until the
+    // record comes, the union list does not show it.
     store.setUnionMembers(4, CStringUtf8("2026-01-04 00:00:00"), {unionClub(12)});
+    EXPECT_TRUE(store.getUnions().empty());
+    EXPECT_EQ(store.getUnionInfo(4).id, 4u);
     store.updateUnion(unionRecord(4));
+    EXPECT_EQ(unionIds(store.getUnions()), (std::set<std::uint32_t>{4}));
     EXPECT_EQ(unionMemberClubIds(store.getUnionMembers(4)), (std::set<std::uint32_t>{12}));
 
     // An unknown union leaves the out argument alone.
@@ -204,7 +208,8 @@ TEST_F(ClubUnionsStoreTest, ClearingUnionsForgetsThemAndReportsTheListOnce)
     store.updateUnion(unionRecord(1));
     store.setUnionMembershipRequests(2, {});
     store.clearClubs(); // the clubs reset leaves unions
-    EXPECT_EQ(store.getUnions().size(), 2u);
+    EXPECT_EQ(store.getUnions().size(), 1u);
+    EXPECT_EQ(store.getUnionInfo(2).id, 2u);
     while (notifications.pop()) {
     }
 

@@ -96,6 +96,24 @@ TEST_F(ClubsStoreTest, ClubListsLeaveOutRemovedClubsAndRoleUOnRequest)
     EXPECT_EQ(keysOf(store.getClubs(true), &CClubInfo::id), (std::set<std::uint32_t>{1, 2, 3}));
 }
 
+TEST_F(ClubsStoreTest, AClubKnownOnlyFromItsListsStaysOutOfTheClubListUntilItsRecordComes)
+{
+    store.setClubMembers(4, {memberRecord(10)});
+    store.setClubTables(5, {7}, {});
+    store.setClubMembershipRequests(6, {});
+    store.updateClub(clubRecord(1));
+
+    EXPECT_EQ(keysOf(store.getClubs(true), &CClubInfo::id), (std::set<std::uint32_t>{1}));
+    EXPECT_EQ(store.getClubInfo(4).id, 4u);
+    EXPECT_EQ(store.getClubMembers(4).size(), 1u);
+    EXPECT_EQ(store.getClubTableIds(0, false), (Ids{7}));
+
+    store.updateClub(clubRecord(4));
+    EXPECT_EQ(keysOf(store.getClubs(true), &CClubInfo::id), (std::set<std::uint32_t>{1, 4}));
+    // The record keeps what the lists brought.
+    EXPECT_EQ(store.getClubMembers(4).size(), 1u);
+}
+
 class ClubIdsOverUnionTest : public ClubsStoreTest
 {
 protected:
