@@ -32,6 +32,7 @@
 #include "datamodel/stores/account_data.h"
 #include "datamodel/stores/account_store.h"
 #include "datamodel/stores/chat_store.h"
+#include "datamodel/stores/clubs_store.h"
 #include "datamodel/stores/connection_indicator.h"
 #include "datamodel/stores/countries_store.h"
 #include "datamodel/stores/currencies_store.h"
@@ -49,7 +50,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
+
+namespace Poker {
+class CGameParameters;
+} // namespace Poker
 
 namespace Poker::cdm {
 
@@ -460,6 +466,8 @@ public:
     const CTablesStore& tablesStore() const { return m_tables; }
     CTournamentsStore& tournaments() { return m_tournaments; }
     const CTournamentsStore& tournamentsStore() const { return m_tournaments; }
+    CClubsStore& clubs() { return m_clubs; }
+    const CClubsStore& clubsStore() const { return m_clubs; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
@@ -635,6 +643,7 @@ private:
     CGamesStore m_games{m_notifications, m_gamesContext};
     CTablesStore m_tables{m_notifications, m_account, replayGameLookup(m_games)};
     CTournamentsStore m_tournaments{m_notifications, m_account};
+    CClubsStore m_clubs{m_notifications};
     // Guarded by m_modelMutex.
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;

@@ -137,6 +137,9 @@ struct CPlayerEntryState
     CPlayerInTournamentStatus status;
 };
 
+// A players list by player id.
+using PlayerEntriesIndex = std::unordered_map<std::uint32_t, std::vector<CPlayerInTournamentInfo>>;
+
 // What the store keeps of one tournament id.
 struct CStoredTournament
 {
@@ -150,7 +153,7 @@ struct CStoredTournament
     std::map<std::int32_t, CPlayerEntryState> playerEntries;
     std::vector<CPlayerInTournamentInfo> players;
     // The players list by player id, each player's records in the reverse of the list order.
-    std::unordered_map<std::uint32_t, std::vector<CPlayerInTournamentInfo>> entriesByPlayer;
+    PlayerEntriesIndex entriesByPlayer;
     std::vector<CPlayersAwaitingRebuy> awaitingRebuy;
     std::vector<std::uint32_t> satelliteIds;
     std::vector<CTournamentPrizeDistribution> prizeDistributions;

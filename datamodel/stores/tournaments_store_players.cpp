@@ -141,6 +141,9 @@ void CTournamentsStore::setEntrySeated(std::uint32_t tournamentId, std::int32_t 
 void CTournamentsStore::setPlayers(std::uint32_t tournamentId,
                                    const std::vector<CPlayerInTournamentInfo>& list)
 {
+    // The replaced list and index are destroyed after the lock is released.
+    std::vector<CPlayerInTournamentInfo> retiredPlayers;
+    PlayerEntriesIndex retiredIndex;
     CMutexLocker lock(m_mutex);
     CStoredTournament& stored = findOrCreate(tournamentId);
     const bool hasUnchanged =
@@ -155,36 +158,36 @@ void CTournamentsStore::setPlayers(std::uint32_t tournamentId,
             storedIndex.emplace(entryKeyOf(stored.players[i]), i);
         }
     }
-
-    std::vector<CPlayerInTournamentInfo> players(list);
-    std::vector<bool> dropped(players.size(), false);
-    stored.entriesByPlayer.clear();
-    // The walk runs backwards, so each player's records come out in reverse list order.
+    // Where each record of the new list comes from; null for an unchanged item that has no
+    // stored record (it is dropped).
+    std::vector<const CPlayerInTournamentInfo*> sources(list.size(), nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].entryState != CPlayerInTournamentInfo::kEntryUnchanged) {
+            sources[i] = &list[i];
+        } else if (const auto it = storedIndex.find(entryKeyOf(list[i])); it != storedIndex.end()) {
+            sources[i] = &stored.players[it->second];
+        }
+        kept += sources[i] != nullptr ? 1 : 0;
+    }
+    std::vector<CPlayerInTournamentInfo> players;
+    players.reserve(kept);
+    for (const CPlayerInTournamentInfo* source : sources) {
+        if (source != nullptr) {
+            players.push_back(*source);
+        }
+    }
+    PlayerEntriesIndex byPlayer;
+    byPlayer.max_load_factor(1.0f);
+    byPlayer.reserve(players.size());
+    // Walking backwards puts each player's records in reverse list order.
     for (std::size_t i = players.size(); i-- > 0;) {
-        CPlayerInTournamentInfo& record = players[i];
-        if (record.entryState == CPlayerInTournamentInfo::kEntryUnchanged) {
-            const auto it = storedIndex.find(entryKeyOf(record));
-            if (it == storedIndex.end()) {
-                dropped[i] = true;
-                continue;
-            }
-            record = stored.players[it->second];
-        }
-        stored.entriesByPlayer[record.id].push_back(record);
+        byPlayer[players[i].id].push_back(players[i]);
     }
-    if (hasUnchanged) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            if (!dropped[i]) {
-                if (kept != i) {
-                    players[kept] = std::move(players[i]);
-                }
-                ++kept;
-            }
-        }
-        players.resize(kept);
-    }
+    retiredPlayers.swap(stored.players);
+    retiredIndex.swap(stored.entriesByPlayer);
     stored.players = std::move(players);
+    stored.entriesByPlayer = std::move(byPlayer);
     syncPlayerTournaments(tournamentId, list);
 }
 
@@ -321,10 +324,14 @@ std::vector<CTournamentInfo> CTournamentsStore::getPlayerTournaments(std::uint32
     const std::vector<std::uint32_t>& ids =
         known == m_playerTournaments.end() ? none : known->second;
     // entriesByPlayer holds exactly the player ids of `players`.
-    return collect<CTournamentInfo>([&ids, playerId](const CStoredTournament& stored) {
-        return !stored.hidden && (holdsTournament(ids, stored.info.id) ||
-                                  stored.entriesByPlayer.count(playerId) != 0);
-    });
+    std::vector<CTournamentInfo> result;
+    for (const auto& [tournamentId, stored] : m_tournaments) {
+        if (!stored->hidden &&
+            (holdsTournament(ids, tournamentId) || stored->entriesByPlayer.count(playerId) != 0)) {
+            result.push_back(stored->info);
+        }
+    }
+    return result;
 }
 
 bool CTournamentsStore::isPlayerRegistered(std::uint32_t tournamentId, std::uint32_t playerId) const

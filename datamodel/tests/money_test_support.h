@@ -4,48 +4,17 @@
 
 #include "config/poker_configuration.h"
 #include "datamodel/client_data_model.h"
-#include "game/currency_info.h"
-#include "game/money_helpers.h"
-#include "protocol/records/currency_rate_ex.h"
+#include "datamodel/currency_source.h"
 
 namespace Poker::cdm {
 
-// Registered for the life of the object, so formatting and conversion read the model's stores.
-class CModelCurrencySource : public ICurrencyInfoSource
+// The model's stores as the money helpers' currency source for one test.
+class CModelCurrencySource : public CDataModelCurrencySource
 {
 public:
-    explicit CModelCurrencySource(CClientDataModel& model) : m_model(model)
-    {
-        registerCurrencySource(this);
-    }
-    ~CModelCurrencySource() override { unregisterCurrencySource(); }
-    CModelCurrencySource(const CModelCurrencySource&) = delete;
-    CModelCurrencySource& operator=(const CModelCurrencySource&) = delete;
-
-    bool getCurrency(CCurrencyInfo& currency, int moneyType) const override
-    {
-        const CCurrencyInfo found = m_model.currencies().getCurrencyInfoByMoneyType(moneyType);
-        if (found.id() == 0) {
-            return false;
-        }
-        currency = found;
-        return true;
-    }
-
-    bool getExchangeRate(CCurrencyExchangeRateInfo& rate, int from, int to) const override
-    {
-        CCurrencyExchangeRateInfoEx found;
-        if (!m_model.exchangeRates().getExchangeRate(
-                m_model.currencies().getCurrencyIdByMoneyType(from),
-                m_model.currencies().getCurrencyIdByMoneyType(to), found)) {
-            return false;
-        }
-        rate = found;
-        return true;
-    }
-
-private:
-    CClientDataModel& m_model;
+    explicit CModelCurrencySource(CClientDataModel& model)
+        : CDataModelCurrencySource(model.currencies(), model.exchangeRates())
+    {}
 };
 
 // Sets one flag of the configuration and restores it afterwards.

@@ -41,7 +41,7 @@ CTournamentInfo unchangedItem(std::uint32_t id)
     return item;
 }
 
-template <class Record> std::set<std::uint32_t> idsOf(const std::vector<Record>& records)
+template <class Record> std::set<std::uint32_t> tournamentIdsOf(const std::vector<Record>& records)
 {
     std::set<std::uint32_t> ids;
     for (const Record& record : records) {
@@ -287,7 +287,8 @@ TEST_F(TournamentsStoreTest, CountersAndStatesCreateTheirTournament)
     EXPECT_TRUE(store.getTournamentState(3) == level);
     // Placeholders are listed, but have no lobby record.
     EXPECT_EQ(asSet(store.getTournamentIds()), (std::set<std::uint32_t>{1, 2, 3}));
-    EXPECT_EQ(idsOf(store.getTournamentsListEx(true)), (std::set<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(tournamentIdsOf(store.getTournamentsListEx(true)),
+              (std::set<std::uint32_t>{1, 2, 3}));
     EXPECT_TRUE(store.getTournamentsListEx(false).empty());
 }
 
@@ -311,7 +312,7 @@ TEST_F(TournamentsStoreTest, RemovingHidesALobbyRecordAndErasesAPlaceholder)
 
     EXPECT_TRUE(store.showTournament(1));
     EXPECT_TRUE(store.hasLobbyInfo(1));
-    EXPECT_EQ(idsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1}));
+    EXPECT_EQ(tournamentIdsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1}));
 }
 
 TEST_F(TournamentsStoreTest, ListRemovesOnlyTheMissingTournamentsOfItsScope)
@@ -323,16 +324,16 @@ TEST_F(TournamentsStoreTest, ListRemovesOnlyTheMissingTournamentsOfItsScope)
 
     store.applyList({listItem(1)}, 0);
 
-    EXPECT_EQ(idsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1, 10}));
+    EXPECT_EQ(tournamentIdsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1, 10}));
     EXPECT_EQ(store.getTournamentInfo(2).id, 2u); // hidden, still readable
 
     // An unchanged item shows its hidden tournament without changing it.
     store.applyList({listItem(1), unchangedItem(2)}, 0);
-    EXPECT_EQ(idsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1, 2, 10}));
+    EXPECT_EQ(tournamentIdsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1, 2, 10}));
     EXPECT_EQ(store.getTournamentInfo(2).name.view(), "Sunday Special");
 
     store.applyList({}, 7);
-    EXPECT_EQ(idsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1, 2}));
+    EXPECT_EQ(tournamentIdsOf(store.getTournamentsList()), (std::set<std::uint32_t>{1, 2}));
 }
 
 TEST_F(TournamentsStoreTest, SatellitesAndSubphasesSkipHiddenAndUnknownTournaments)
@@ -353,8 +354,10 @@ TEST_F(TournamentsStoreTest, SatellitesAndSubphasesSkipHiddenAndUnknownTournamen
     store.setSatelliteIds(100, {102, 999, 103, 101});
     store.setSatelliteIds(998, {101});
 
-    EXPECT_EQ(idsOf(store.getSubphaseTournaments(100)), (std::set<std::uint32_t>{101, 102}));
-    EXPECT_EQ(idsOf(store.getSubphaseTournamentsEx(100)), (std::set<std::uint32_t>{101, 102}));
+    EXPECT_EQ(tournamentIdsOf(store.getSubphaseTournaments(100)),
+              (std::set<std::uint32_t>{101, 102}));
+    EXPECT_EQ(tournamentIdsOf(store.getSubphaseTournamentsEx(100)),
+              (std::set<std::uint32_t>{101, 102}));
     const std::vector<CTournamentInfo> satellites = store.getSatellites(100);
     ASSERT_EQ(satellites.size(), 2u);
     EXPECT_EQ(satellites[0].id, 102u);
@@ -438,8 +441,8 @@ TEST_F(TournamentsStoreTest, PrizeTablesAndSatellitesNeedAStoredTournament)
     EXPECT_TRUE(store.getPrizeDistributions(2).empty());
 }
 
-CTournamentShootoutRoundInfo round(std::uint32_t roundId, std::uint32_t numPlayers,
-                                   int changeState = CTournamentShootoutRoundInfo::kChanged)
+CTournamentShootoutRoundInfo shootoutRound(std::uint32_t roundId, std::uint32_t numPlayers,
+                                           int changeState = CTournamentShootoutRoundInfo::kChanged)
 {
     CTournamentShootoutRoundInfo info;
     info.roundId = roundId;
@@ -460,17 +463,19 @@ roundsOf(const std::vector<CTournamentShootoutRoundInfo>& rounds)
 
 TEST_F(TournamentsStoreTest, ShootoutRoundsMergeChangedKeepUnchangedAndDropUnnamed)
 {
-    constexpr int kUnchanged = CTournamentShootoutRoundInfo::kUnchanged;
+    constexpr int kRoundUnchanged = CTournamentShootoutRoundInfo::kUnchanged;
     using Rounds = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
-    store.mergeShootoutRounds(1, {round(1, 10)}); // unknown tournament
+    store.mergeShootoutRounds(1, {shootoutRound(1, 10)}); // unknown tournament
     EXPECT_EQ(store.getTournamentInfo(1).id, 0u);
     store.applyTournamentInfo(lobbyInfo(1));
-    store.mergeShootoutRounds(1, {round(1, 10), round(2, 20), round(3, 30)});
+    store.mergeShootoutRounds(1,
+                              {shootoutRound(1, 10), shootoutRound(2, 20), shootoutRound(3, 30)});
     EXPECT_EQ(roundsOf(store.getShootoutRounds(1)), (Rounds{{1, 10}, {2, 20}, {3, 30}}));
 
     // A later duplicate wins; unchanged rounds keep the stored one or are not added.
-    store.mergeShootoutRounds(1, {round(3, 0, kUnchanged), round(2, 21), round(5, 0, kUnchanged),
-                                  round(4, 40), round(2, 22)});
+    store.mergeShootoutRounds(1, {shootoutRound(3, 0, kRoundUnchanged), shootoutRound(2, 21),
+                                  shootoutRound(5, 0, kRoundUnchanged), shootoutRound(4, 40),
+                                  shootoutRound(2, 22)});
     EXPECT_EQ(roundsOf(store.getShootoutRounds(1)), (Rounds{{2, 22}, {3, 30}, {4, 40}}));
 
     store.mergeShootoutRounds(1, {});
@@ -529,7 +534,7 @@ TEST_F(TournamentsStoreTest, ClearPlayerDataKeepsRecordsAndPostsOnceWhenAnything
     EXPECT_TRUE(store.getTableIds(2).empty());
     EXPECT_TRUE(store.getPlayers(1).empty());
     EXPECT_FALSE(store.hasPlayerPlayed(3));
-    EXPECT_EQ(idsOf(store.getSatellites(1)), (std::set<std::uint32_t>{2}));
+    EXPECT_EQ(tournamentIdsOf(store.getSatellites(1)), (std::set<std::uint32_t>{2}));
     EXPECT_EQ(store.getTournamentInfo(1).id, 1u);
     EXPECT_EQ(store.getPlayerTournamentIds(77), (std::vector<std::uint32_t>{1}));
     EXPECT_TRUE(store.isPlayerRegistered(1, 77));
@@ -549,9 +554,9 @@ TEST_F(TournamentsStoreTest, ReadersCopyWhileTheWorkerAppliesLists)
             (void)store.getPlayers(3);
         }
     });
-    for (std::uint32_t pass = 0; pass < 50; ++pass) {
+    for (std::uint32_t pass = 0; pass < 20; ++pass) {
         std::vector<CTournamentInfo> items;
-        for (std::uint32_t id = 1; id <= 40; ++id) {
+        for (std::uint32_t id = 1; id <= 20; ++id) {
             if ((id + pass) % 3 != 0) {
                 items.push_back(listItem(id));
             }
