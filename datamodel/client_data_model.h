@@ -45,9 +45,11 @@
 #include "datamodel/stores/tournaments_store.h"
 #include "datamodel/tournament_players_paging.h"
 #include "protocol/records/reference_data.h"
+#include "protocol/records/table_history.h"
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -356,6 +358,99 @@ public:
     void requestPlayerStatisticRequest(std::uint32_t playerId, std::uint32_t tableId);
     // With the configuration's replayRequestFlags; not logged.
     void requestGetGameReplay(std::uint32_t gameId, const void* owner);
+    // Player options, histories, my-games, referrals and table options (option_requests.cpp,
+    // history_requests.cpp, referral_requests.cpp).
+    // The player's options on the server ("CustomOptionsQuery"), always for the logged-in
+    // player; read and removed options go with empty values. Nothing is logged.
+    void requestGetCustomOptions(const std::list<orv::base::CStringUtf8>& keys, const void* owner);
+    void requestSetCustomOption(const orv::base::CStringUtf8& key,
+                                const orv::base::CStringUtf8& value, const void* owner);
+    // The typed values travel as text: "1"/"0", decimal, or "%0.13g" for a double.
+    void requestSetCustomOption(const orv::base::CStringUtf8& key, bool value, const void* owner);
+    void requestSetCustomOption(const orv::base::CStringUtf8& key, std::int32_t value,
+                                const void* owner);
+    void requestSetCustomOption(const orv::base::CStringUtf8& key, std::uint32_t value,
+                                const void* owner);
+    void requestSetCustomOption(const orv::base::CStringUtf8& key, std::int64_t value,
+                                const void* owner);
+    void requestSetCustomOption(const orv::base::CStringUtf8& key, double value, const void* owner);
+    // A literal would otherwise be written as the flag "1".
+    void requestSetCustomOption(const orv::base::CStringUtf8& key, const char* value,
+                                const void* owner) = delete;
+    void requestSetCustomOptions(const std::vector<CPlayerOptionInfo>& options, const void* owner);
+    void requestRemoveCustomOption(const orv::base::CStringUtf8& key, const void* owner);
+    void requestRemoveCustomOptions(const std::vector<orv::base::CStringUtf8>& keys,
+                                    const void* owner);
+    void requestGetFullPlayerOptionsList(const void* owner);
+    // A table's history; the two exact lists hold each player's id and player-on-table id, in
+    // the players' order. Not logged.
+    void requestGetTablesHistory(std::uint32_t tableId, const orv::base::CStringUtf8& dateFrom,
+                                 const orv::base::CStringUtf8& dateTo,
+                                 bool onlySessionPlayerHistory, bool onlyClosedTableHistory,
+                                 bool onlyActivePlayersAndExactList,
+                                 const std::vector<CPlayerInfoForTableHistory>& players,
+                                 const void* owner);
+    // The my-games lists and the replay list: false, with nothing sent, while a request of the
+    // same message type is pending (whatever it asked for) and when a logic error was logged
+    // (WARN "CClientDataModel::<operation> : <error>"). The sets travel in ascending order;
+    // each seat count as its low 32 bits. The player id is the caller's.
+    bool requestGetMyGamesTournaments(const orv::base::CStringUtf8& dateFrom,
+                                      const orv::base::CStringUtf8& dateTo, std::uint32_t playerId,
+                                      const std::set<std::int32_t>& scheduledTypes,
+                                      const std::set<std::int32_t>& gameTypes,
+                                      const std::set<std::int32_t>& moneyTypes,
+                                      std::int32_t resultType, std::int32_t recordsLimit,
+                                      std::int32_t recordsOffset, const void* owner);
+    bool requestGetMyGamesTournamentsDetails(const std::set<std::uint32_t>& playerInTournamentsIds,
+                                             std::int32_t recordsLimit, std::int32_t recordsOffset,
+                                             const void* owner);
+    bool requestGetMyGamesMyResults(const orv::base::CStringUtf8& dateFrom,
+                                    const orv::base::CStringUtf8& dateTo, std::uint32_t playerId,
+                                    const std::set<std::int32_t>& gameTypes,
+                                    const std::set<std::int64_t>& seatCounts,
+                                    const std::set<std::int32_t>& moneyTypes,
+                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
+                                    const std::set<std::int32_t>& stakesTypes,
+                                    std::int32_t recordsLimit, std::int32_t recordsOffset,
+                                    const void* owner);
+    bool requestGetMyGamesMyResultsDetails(const std::set<std::uint32_t>& playerOnTableIds,
+                                           std::int32_t recordsLimit, std::int32_t recordsOffset,
+                                           const void* owner);
+    bool requestGetMyGamesCashHands(const orv::base::CStringUtf8& dateFrom,
+                                    const orv::base::CStringUtf8& dateTo, std::uint32_t playerId,
+                                    const std::set<std::int32_t>& gameTypes,
+                                    const std::set<std::int64_t>& seatCounts,
+                                    const std::set<std::int32_t>& moneyTypes,
+                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
+                                    const std::set<std::int32_t>& stakesTypes,
+                                    std::int32_t recordsLimit, std::int32_t recordsOffset,
+                                    const void* owner);
+    bool requestGetMyGamesMyStatistics(const orv::base::CStringUtf8& dateFrom,
+                                       const orv::base::CStringUtf8& dateTo, std::uint32_t playerId,
+                                       const std::set<std::int32_t>& gameTypes,
+                                       std::int32_t statisticsType, const void* owner);
+    // For the logged-in player; every call is logged (INFO) before the pending test.
+    bool requestHandsListForReplay(std::uint32_t tableId, std::int32_t recordsLimit,
+                                   std::int32_t recordsOffset, const void* owner);
+    // Referrals and look-ups: not logged. The referral control names the logged-in player as
+    // its initiator; action 0, or 1 for the second form.
+    void requestReferalControl(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId,
+                               const void* owner);
+    void requestReferalControlOp1(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId,
+                                  const void* owner);
+    void requestGetReferalsList(std::uint32_t playerId, const void* owner);
+    // The look-ups name no skin.
+    void requestGetPlayerNickById(std::uint32_t playerId, const void* owner);
+    void requestGetPlayerIdByNick(const orv::base::CStringUtf8& nick, const void* owner);
+    void requestGetManualTableTemplatesList(const void* owner);
+    // Logged with their arguments: table, product and time; table and product; the currency;
+    // the confirmation.
+    void requestActivateInsuranceTimeBank(std::uint32_t tableId, std::uint32_t productId,
+                                          std::int32_t time, const void* owner);
+    void requestActivateRabbitHunting(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                      std::uint32_t productId, const void* owner);
+    void requestChangePreferredCurrency(std::uint32_t currencyId, const void* owner);
+    void requestConfirmLobbyCustomMessage(std::uint32_t confirmationId, const void* owner);
     // The seat and confirmation requests of a tournament that restricts play to located
     // devices ('E') send the device position first, when the model has one.
     void sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId);

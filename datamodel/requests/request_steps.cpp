@@ -7,6 +7,7 @@
 #include "protocol/attribute_list.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "protocol/records/achievements.h"
 #include "protocol/records/chat_message_info.h"
 #include "protocol/records/table_info.h"
 #include "protocol/records/tournament_info_ex.h"
@@ -67,6 +68,13 @@ void CRequestField::applyTo(CMessage& message) const
         {
             auto& list = message.field<CRecordVecHolder<CChatMessageInfo>>(name);
             for (const CChatMessageInfo& value : *values) {
+                list.add(value);
+            }
+        }
+        void operator()(const std::vector<CPlayerOptionInfo>* values) const
+        {
+            auto& list = message.field<CRecordVecHolder<CPlayerOptionInfo>>(name);
+            for (const CPlayerOptionInfo& value : *values) {
                 list.add(value);
             }
         }
@@ -153,6 +161,11 @@ CStringUtf8 requestArgumentsText(std::uint32_t first, std::uint32_t second)
     text += ", ";
     text += CStringUtf8::fromUInt(second);
     return text;
+}
+
+logging::CLogger& requestsLogger()
+{
+    return gRequestsLogger;
 }
 
 void logRequestFailure(const char* operation, const CStringUtf8& firstArgument,

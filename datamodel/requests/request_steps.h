@@ -23,9 +23,14 @@ namespace Poker {
 class CAttributesInfo;
 class CChatMessageInfo;
 class CMessage;
+class CPlayerOptionInfo;
 class CTableInfo;
 class CTournamentInfoEx;
 } // namespace Poker
+
+namespace orv::base::logging {
+class CLogger;
+} // namespace orv::base::logging
 
 namespace Poker::cdm {
 
@@ -61,6 +66,9 @@ public:
     CRequestField(const char* name, const std::vector<CChatMessageInfo>& value)
         : m_name(name), m_value(&value)
     {}
+    CRequestField(const char* name, const std::vector<CPlayerOptionInfo>& value)
+        : m_name(name), m_value(&value)
+    {}
     // Records are copied into the field.
     CRequestField(const char* name, const CAttributesInfo& value) : m_name(name), m_value(&value) {}
     CRequestField(const char* name, const CTableInfo& value) : m_name(name), m_value(&value) {}
@@ -79,7 +87,7 @@ private:
                  const orv::base::CStringUtf8*, const std::vector<std::int32_t>*,
                  const std::vector<std::uint32_t>*, const std::vector<std::int64_t>*,
                  const std::vector<CChatMessageInfo>*, const CAttributesInfo*, const CTableInfo*,
-                 const CTournamentInfoEx*>
+                 const CTournamentInfoEx*, const std::vector<CPlayerOptionInfo>*>
         m_value;
 };
 
@@ -108,6 +116,8 @@ orv::base::CStringUtf8 requestFailureText(const char* operation,
                                           const orv::base::CStringUtf8& message);
 void logRequestFailure(const char* operation, const orv::base::CStringUtf8& firstArgument,
                        const orv::base::ELogicError& error);
+// The category of those lines, for the operations whose lines take another form.
+orv::base::logging::CLogger& requestsLogger();
 // The first argument as the line shows it: decimal, a leading '-' only for signed values.
 inline orv::base::CStringUtf8 requestArgumentText(std::uint32_t value)
 {

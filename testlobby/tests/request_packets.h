@@ -15,6 +15,7 @@
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
 #include "protocol/message_type.h"
+#include "protocol/records/achievements.h"
 #include "protocol/records/chat_message_info.h"
 #include "protocol/records/table_info.h"
 #include "protocol/records/tournament_info_ex.h"
@@ -37,6 +38,9 @@ namespace Poker::testlobby::requestpackets {
 
 inline constexpr int kMarkerPingType = 277;
 inline constexpr int kServerVersionType = 669;
+inline constexpr int kBlockerGetGameReportType = 43;
+
+struct CPacketCase;
 
 inline orv::base::CStringUtf8 requestText(const char* value)
 {
@@ -149,6 +153,20 @@ protected:
         EXPECT_TRUE(closed) << "the marker never arrived";
         return wire;
     }
+    // Each case at its version (announced when it changes) on a clear dispatcher: exactly
+    // its packets on the wire, read by the lobby without an error. Connects first.
+    void expectPacketCases(const std::vector<CPacketCase>& cases);
+    // The next message the factory creates gets `id`, which a "GetGameReport" of the test's
+    // own holds pending already: its registration is refused.
+    void blockNextMessageId(std::uint32_t id)
+    {
+        CMessageFactory& factory = CMessageFactory::instance();
+        factory.setLastMessageId(id - 1);
+        const auto blocker = factory.createInstance(kBlockerGetGameReportType);
+        ASSERT_EQ(blocker->id(), id);
+        client.model.dispatcher().registerRequest(client.model.lobbyServer(), blocker, nullptr);
+        factory.setLastMessageId(id - 1);
+    }
     std::vector<int> wireTypes()
     {
         std::vector<int> types;
@@ -168,7 +186,8 @@ protected:
 using CExpectedValue =
     std::variant<unsigned int, int, long long, bool, double, orv::base::CStringUtf8,
                  std::vector<int>, std::vector<unsigned int>, std::vector<long long>,
-                 std::vector<CChatMessageInfo>, CAttributesInfo, CTableInfo, CTournamentInfoEx>;
+                 std::vector<CChatMessageInfo>, CAttributesInfo, CTableInfo, CTournamentInfoEx,
+                 std::vector<CPlayerOptionInfo>>;
 
 struct CExpectedField
 {
@@ -204,6 +223,10 @@ template <class E> struct CExpectedList<std::vector<E>> : std::true_type
 template <> struct CExpectedList<std::vector<CChatMessageInfo>> : std::true_type
 {
     using Holder = CRecordVecHolder<CChatMessageInfo>;
+};
+template <> struct CExpectedList<std::vector<CPlayerOptionInfo>> : std::true_type
+{
+    using Holder = CRecordVecHolder<CPlayerOptionInfo>;
 };
 
 // Whether the holder holds the value, with what it held on failure.
@@ -269,6 +292,24 @@ inline void expectPackets(const CPacketCase& row,
 inline std::string packetCaseName(const CPacketCase& row)
 {
     return std::string(row.operation) + " at " + std::to_string(row.version);
+}
+
+inline void CRequestsFixture::expectPacketCases(const std::vector<CPacketCase>& cases)
+{
+    connect();
+    std::uint32_t announced = 0;
+    for (const CPacketCase& row : cases) {
+        SCOPED_TRACE(packetCaseName(row));
+        if (row.version != announced) {
+            announceVersion(row.version);
+            announced = row.version;
+        }
+        client.model.dispatcher().clear();
+        lobby.clearReceived();
+        row.call(client.model);
+        expectPackets(row, drainWire());
+        EXPECT_TRUE(lobby.errors().empty());
+    }
 }
 
 } // namespace Poker::testlobby::requestpackets
