@@ -451,6 +451,160 @@ public:
                                       std::uint32_t productId, const void* owner);
     void requestChangePreferredCurrency(std::uint32_t currencyId, const void* owner);
     void requestConfirmLobbyCustomMessage(std::uint32_t confirmationId, const void* owner);
+    // Clubs and unions (club_requests.cpp, union_requests.cpp). Not logged: every exception
+    // reaches the caller. A field naming who asks carries the logged-in player's id only
+    // where noted; elsewhere it is 0 (the server knows the session's player). One-byte
+    // letters (roles, agent type, transfer option, permission schema) travel as the unsigned
+    // value of their byte ('A' as 65, byte 200 as 200).
+    // Unless forced, nothing while a list of the same kind is pending, however old.
+    void requestGetOwerClubsList(bool force, const void* owner);
+    void requestGetPlayerClubsList(bool force, const void* owner);
+    // Unless forced, nothing while one for the club is pending younger than the configured
+    // (jittered) "TablesListUpdateInterval".
+    void requestGetClubTablesList(std::uint32_t clubId, bool force, const void* owner);
+    void requestGetClubMembersList(std::uint32_t clubId, const void* owner);
+    void requestCreateClub(const orv::base::CStringUtf8& name, const void* owner);
+    void requestClubMembershipRequest(std::uint32_t clubId,
+                                      const orv::base::CStringUtf8& requestText,
+                                      std::uint32_t agentPlayerId, const void* owner);
+    void requestGetClubMembershipRequestList(std::uint32_t clubId, const void* owner);
+    void requestDecisionForClubMembershipRequest(std::uint32_t clubId, std::uint32_t playerId,
+                                                 bool decision,
+                                                 const orv::base::CStringUtf8& comment,
+                                                 const void* owner);
+    void requestSearchClub(std::uint32_t searchId, const void* owner);
+    void requestResumeClubTableByOwner(std::uint32_t clubId, std::uint32_t tableId,
+                                       const void* owner);
+    // The club and table ids are the record's own (`club`, `tableId`).
+    void requestUpdateTableForClub(const CTableInfo& table, const void* owner);
+    void requestDestroyTableForClub(std::uint32_t clubId, std::uint32_t tableId, const void* owner);
+    void requestGetClubTableParticipationRequestList(std::uint32_t clubId, std::uint32_t tableId,
+                                                     const void* owner);
+    void requestDecisionForClubTableParticipationRequest(std::uint32_t clubId,
+                                                         std::uint32_t tableId,
+                                                         std::uint32_t playerId, bool decision,
+                                                         const void* owner);
+    void requestDelClubMember(std::uint32_t clubId, std::uint32_t playerId, const void* owner);
+    void requestUpdateClub(std::uint32_t clubId, const orv::base::CStringUtf8& name,
+                           const void* owner);
+    void requestSetClubNoticeText(std::uint32_t clubId, const orv::base::CStringUtf8& notice,
+                                  const void* owner);
+    void requestDestroyClub(std::uint32_t clubId, const void* owner);
+    void requestGetClubInvitationText(std::uint32_t clubId, const void* owner);
+    void requestGetClubNoticeText(std::uint32_t clubId, const void* owner);
+    void requestGetPlayerClubInfo(std::uint32_t clubId, const void* owner);
+    // Histories and statistics: the dates travel as the caller's texts.
+    void requestGetClubPlayerHistory(const orv::base::CStringUtf8& dateFrom,
+                                     const orv::base::CStringUtf8& dateTo, const void* owner);
+    void requestGetClubOwnerHistory(std::uint32_t clubId, const orv::base::CStringUtf8& dateFrom,
+                                    const orv::base::CStringUtf8& dateTo, const void* owner);
+    void requestGetClubOwnerHistoryStep1Total(std::uint32_t clubId, std::uint32_t userId,
+                                              const orv::base::CStringUtf8& dateFrom,
+                                              const orv::base::CStringUtf8& dateTo,
+                                              const void* owner);
+    void requestGetClubOwnerHistoryStep2TableDetails(std::uint32_t clubId, std::uint32_t userId,
+                                                     std::uint32_t tableId,
+                                                     const orv::base::CStringUtf8& dateFrom,
+                                                     const orv::base::CStringUtf8& dateTo,
+                                                     const void* owner);
+    void requestGetClubOwnerHistoryStep2TournamentDetails(std::uint32_t clubId,
+                                                          std::uint32_t userId,
+                                                          std::uint32_t tournamentId,
+                                                          const orv::base::CStringUtf8& dateFrom,
+                                                          const orv::base::CStringUtf8& dateTo,
+                                                          const void* owner);
+    void requestGetClubMemberInfoStatistics(std::uint32_t clubId, std::uint32_t playerId,
+                                            const orv::base::CStringUtf8& dateFrom,
+                                            const orv::base::CStringUtf8& dateTo,
+                                            bool withReferrals, const void* owner);
+    void requestGetClubAgentDetailsInfo(std::uint32_t clubId, std::uint32_t playerId,
+                                        const void* owner);
+    void requestGetClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId,
+                                         const void* owner);
+    // Chips between the club owner and a player; each takes its two agent flags in its own
+    // message's order.
+    void requestClubOwnerToPlayerTransfer(std::uint32_t clubId, std::uint32_t playerId,
+                                          std::int32_t moneyType, std::int64_t amount,
+                                          bool toAgentTransfer, bool fromAgentTransfer,
+                                          char transferOption, const orv::base::CStringUtf8& notes,
+                                          const void* owner);
+    void requestClubPlayerToOwnerTransfer(std::uint32_t clubId, std::uint32_t playerId,
+                                          std::int32_t moneyType, std::int64_t amount,
+                                          bool fromAgentTransfer, bool toAgentTransfer,
+                                          char transferOption, const orv::base::CStringUtf8& notes,
+                                          const void* owner);
+    void requestGetClubFinancialHistory(std::uint32_t clubId,
+                                        const orv::base::CStringUtf8& dateFrom,
+                                        const orv::base::CStringUtf8& dateTo,
+                                        bool onlyAgentsCredits, const void* owner);
+    void requestExtendClubTableDuration(std::uint32_t clubId, std::uint32_t tableId,
+                                        std::uint32_t extraTimeValue, const void* owner);
+    // Roles, agents and agent options name the logged-in player as the one who changes them.
+    void requestClubAssignRole(std::uint32_t clubId, std::uint32_t playerId, char role,
+                               char agentType, const void* owner);
+    // Operation 0 and operation 1 of "ClubAssignAgent".
+    void requestClubAssignAgent(std::uint32_t clubId, std::uint32_t playerId,
+                                std::uint32_t agentPlayerId, const void* owner);
+    void requestClubAssignAgentOp1(std::uint32_t clubId, std::uint32_t playerId,
+                                   std::uint32_t agentPlayerId, const void* owner);
+    void requestClubSetAgentOptions(std::uint32_t clubId, std::uint32_t playerId,
+                                    bool canApproveMemberRequests, bool accessToAllGames,
+                                    const void* owner);
+    // Nothing while one for the club is pending younger than the configured (jittered)
+    // "TournamentsListUpdateInterval", nor (not even later) while the lobby is disconnected.
+    void requestGetClubTournamentsList(std::uint32_t clubId, const void* owner);
+    void requestClubKickOutPlayerFromTable(std::uint32_t clubId, std::uint32_t tableId,
+                                           std::uint32_t playerId, const void* owner);
+    void requestClubTournamentRegistrationRequestList(std::uint32_t clubId,
+                                                      std::uint32_t tournamentId,
+                                                      const void* owner);
+    void requestDecisionForClubTournamentRegistrationRequest(std::uint32_t clubId,
+                                                             std::uint32_t tournamentId,
+                                                             std::uint32_t playerId, bool decision,
+                                                             const void* owner);
+    void requestCreateClubGameValidation(std::uint32_t clubId, std::uint32_t creatorPlayerId,
+                                         const void* owner);
+    // Unions. Creating one and checking beforehand name the logged-in player as its owner.
+    void requestClubUnionCreate(std::uint32_t ownerClubId, const orv::base::CStringUtf8& name,
+                                const void* owner);
+    void requestSearchClubUnion(std::uint32_t searchId, const void* owner);
+    void requestClubUnionMembershipRequest(std::uint32_t unionId, std::uint32_t requestedClubId,
+                                           const orv::base::CStringUtf8& requestText,
+                                           const void* owner);
+    void requestGetClubUnionMembershipRequestList(std::uint32_t unionId, const void* owner);
+    void requestDecisionForClubUnionMembershipRequest(std::uint32_t unionId,
+                                                      std::uint32_t requestedClubId, bool decision,
+                                                      const orv::base::CStringUtf8& comment,
+                                                      const void* owner);
+    void requestGetClubUnionMembersList(std::uint32_t unionId, const void* owner);
+    void requestDelClubUnionMember(std::uint32_t unionId, std::uint32_t clubId, const void* owner);
+    void requestGetClubUnionInfo(std::uint32_t unionId, const void* owner);
+    // The updates send the union's whole record as the clubs store holds it, with the one
+    // setting changed; nothing unless the store holds the union's record (the store itself
+    // is left as it is).
+    void requestClubUnionUpdateName(std::uint32_t unionId, const orv::base::CStringUtf8& name,
+                                    const void* owner);
+    void requestClubUnionUpdateGamePermissionSchema(std::uint32_t unionId, char schema,
+                                                    const void* owner);
+    void requestClubUnionUpdateJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank,
+                                              bool jackpotAutoTopUp, const void* owner);
+    // With `negate` the amount travels negated (the lowest amount stays itself).
+    void requestUnionToClubTransfer(std::uint32_t unionId, std::uint32_t clubId,
+                                    std::int32_t moneyType, std::int64_t amount, bool negate,
+                                    const void* owner);
+    // The jackpot type comes before its money type here; the message has them the other way.
+    void requestUnionOwnerClubToJackpotTransfer(std::uint32_t unionId, std::int32_t jackpotType,
+                                                std::int32_t jackpotMoneyType, std::int64_t amount,
+                                                std::int32_t unionOwnerClubMoneyType,
+                                                const void* owner);
+    void requestClubUnionDestroy(std::uint32_t unionId, const void* owner);
+    void requestGetClubUnionFinancialHistory(std::uint32_t unionId,
+                                             const orv::base::CStringUtf8& dateFrom,
+                                             const orv::base::CStringUtf8& dateTo,
+                                             const void* owner);
+    void requestClubUnionCreateValidation(std::uint32_t ownerClubId, const void* owner);
+    void requestClubUnionMembershipRequestValidation(std::uint32_t requestedClubId,
+                                                     const void* owner);
     // The seat and confirmation requests of a tournament that restricts play to located
     // devices ('E') send the device position first, when the model has one.
     void sendTournamentCoordinatesIfRequired(std::uint32_t tournamentId);

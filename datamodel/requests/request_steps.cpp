@@ -9,6 +9,7 @@
 #include "protocol/message.h"
 #include "protocol/records/achievements.h"
 #include "protocol/records/chat_message_info.h"
+#include "protocol/records/club_union.h"
 #include "protocol/records/table_info.h"
 #include "protocol/records/tournament_info_ex.h"
 #include "protocol/simple_vector_field.h"
@@ -89,6 +90,10 @@ void CRequestField::applyTo(CMessage& message) const
         void operator()(const CTournamentInfoEx* value) const
         {
             message.setValue<CTournamentInfoEx>(name, *value);
+        }
+        void operator()(const CClubUnionInfo* value) const
+        {
+            message.setValue<CClubUnionInfo>(name, *value);
         }
     };
     std::visit(CApply{message, m_name}, m_value);

@@ -22,6 +22,7 @@
 namespace Poker {
 class CAttributesInfo;
 class CChatMessageInfo;
+class CClubUnionInfo;
 class CMessage;
 class CPlayerOptionInfo;
 class CTableInfo;
@@ -74,6 +75,7 @@ public:
     CRequestField(const char* name, const CTableInfo& value) : m_name(name), m_value(&value) {}
     CRequestField(const char* name, const CTournamentInfoEx& value) : m_name(name), m_value(&value)
     {}
+    CRequestField(const char* name, const CClubUnionInfo& value) : m_name(name), m_value(&value) {}
     // A literal would otherwise become a bool.
     CRequestField(const char* name, const char* value) = delete;
 
@@ -87,7 +89,8 @@ private:
                  const orv::base::CStringUtf8*, const std::vector<std::int32_t>*,
                  const std::vector<std::uint32_t>*, const std::vector<std::int64_t>*,
                  const std::vector<CChatMessageInfo>*, const CAttributesInfo*, const CTableInfo*,
-                 const CTournamentInfoEx*, const std::vector<CPlayerOptionInfo>*>
+                 const CTournamentInfoEx*, const std::vector<CPlayerOptionInfo>*,
+                 const CClubUnionInfo*>
         m_value;
 };
 

@@ -17,6 +17,7 @@
 #include "protocol/message_type.h"
 #include "protocol/records/achievements.h"
 #include "protocol/records/chat_message_info.h"
+#include "protocol/records/club_union.h"
 #include "protocol/records/table_info.h"
 #include "protocol/records/tournament_info_ex.h"
 #include "protocol/simple_vector_field.h"
@@ -156,13 +157,14 @@ protected:
     // Each case at its version (announced when it changes) on a clear dispatcher: exactly
     // its packets on the wire, read by the lobby without an error. Connects first.
     void expectPacketCases(const std::vector<CPacketCase>& cases);
-    // The next message the factory creates gets `id`, which a "GetGameReport" of the test's
-    // own holds pending already: its registration is refused.
-    void blockNextMessageId(std::uint32_t id)
+    // The next message created gets `id`, which a request of `blockerType` (a "GetGameReport"
+    // of the test's own unless named) already holds pending: the dispatcher refuses to
+    // register it.
+    void blockNextMessageId(std::uint32_t id, int blockerType = kBlockerGetGameReportType)
     {
         CMessageFactory& factory = CMessageFactory::instance();
         factory.setLastMessageId(id - 1);
-        const auto blocker = factory.createInstance(kBlockerGetGameReportType);
+        const auto blocker = factory.createInstance(blockerType);
         ASSERT_EQ(blocker->id(), id);
         client.model.dispatcher().registerRequest(client.model.lobbyServer(), blocker, nullptr);
         factory.setLastMessageId(id - 1);
@@ -187,7 +189,7 @@ using CExpectedValue =
     std::variant<unsigned int, int, long long, bool, double, orv::base::CStringUtf8,
                  std::vector<int>, std::vector<unsigned int>, std::vector<long long>,
                  std::vector<CChatMessageInfo>, CAttributesInfo, CTableInfo, CTournamentInfoEx,
-                 std::vector<CPlayerOptionInfo>>;
+                 std::vector<CPlayerOptionInfo>, CClubUnionInfo>;
 
 struct CExpectedField
 {
