@@ -110,6 +110,15 @@ void CClientDataModel::registerHandlers()
         {52, &CClientDataModel::onLobbyState},       // "LobbyState"
         {154, &CClientDataModel::onRulesConfig},     // "RulesConfig"
         {669, &CClientDataModel::onServerVersion},   // "ServerVersion"
+        // Game states and tables.
+
+        // Tournament lists and information; play-now, tournament ends, rematches, mixed games,
+        // login tokens.
+
+        // Tournament participation; texts, currencies, countries and reference lists.
+
+        // Replays and hand lists; clubs and unions.
+
     };
     static const CResponseHandlerRow kResponseHandlers[] = {
         // "GetPlayerBalanceWithTableStacks"
@@ -119,6 +128,15 @@ void CClientDataModel::registerHandlers()
         {184, &CClientDataModel::onSubscribeTournamentResponse},
         // "GetTournamentPlayers"
         {20, &CClientDataModel::onGetTournamentPlayersResponse},
+        // Game states and tables.
+
+        // Tournament lists and information; play-now, tournament ends, rematches, mixed games,
+        // login tokens.
+
+        // Tournament participation; texts, currencies, countries and reference lists.
+
+        // Replays and hand lists; clubs and unions.
+
     };
     for (const CMessageHandlerRow& row : kMessageHandlers) {
         m_dispatcher->registerMessageHandler(

@@ -854,6 +854,16 @@ private:
                                        const MessagePtr& response, const void* owner);
     void onGetTournamentPlayersResponse(CServerCB& server, const MessagePtr& request,
                                         const MessagePtr& response, const void* owner);
+    // Game states and tables (game_state_handler.cpp, table_handlers.cpp).
+
+    // Tournament lists and information; play-now answers, tournament ends, rematch offers,
+    // mixed games and login tokens (tournament_handlers.cpp, play_now_handlers.cpp).
+
+    // Tournament participation; texts, currencies, countries and reference lists
+    // (participation_handlers.cpp, reference_handlers.cpp).
+
+    // Replays and hand lists; clubs and unions (replay_handlers.cpp, club_handlers.cpp).
+
     // Their shared steps.
     bool isLobby(const CServerCB& server) const;
     void onLoginAccepted(CServerCB& server, const CMessage& result);

@@ -10,9 +10,9 @@
 namespace Poker::cdm {
 namespace {
 
+using fakes::CFakeMicroseconds;
+using fakes::CFakeServerHost;
 using orv::base::CStringUtf8;
-using testing::CFakeMicroseconds;
-using testing::CFakeServerHost;
 
 constexpr int kDispatcherResult = 1;
 constexpr int kDispatcherSitDown = 11;

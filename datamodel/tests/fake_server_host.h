@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace Poker::cdm::testing {
+namespace Poker::cdm::fakes {
 
 // Replaces the microsecond clock while it lives.
 class CFakeMicroseconds
@@ -104,4 +104,4 @@ public:
     std::unique_ptr<CDispatcher> dispatcher;
 };
 
-} // namespace Poker::cdm::testing
+} // namespace Poker::cdm::fakes

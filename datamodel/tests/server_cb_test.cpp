@@ -8,8 +8,8 @@
 namespace Poker::cdm {
 namespace {
 
+using fakes::CFakeServerHost;
 using orv::base::CStringUtf8;
-using testing::CFakeServerHost;
 
 std::shared_ptr<CMessage> serverMessage(int type)
 {

@@ -64,7 +64,7 @@ TEST_F(ClubRequestGuardsTest, AClubListIsAskedForOnceAtATimeUnlessForced)
          [](CClientDataModel& m, bool force) { m.requestGetPlayerClubsList(force, nullptr); }},
     };
     CConfigLogCapture log;
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     for (const auto& [type, call] : lists) {
         SCOPED_TRACE(type);
         client.model.dispatcher().clear();
@@ -99,7 +99,7 @@ TEST_F(ClubRequestGuardsTest, AClubsTablesAndTournamentsListsWaitForTheirDrawnIn
     };
     const std::vector<CIntervalCase> draws = {{"lowest draw", false, 30},
                                               {"highest draw", true, 38}};
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     for (const int type : {kClubGuardsClubTablesListType, kClubGuardsClubTournamentsListType}) {
         for (const CIntervalCase& row : draws) {
             SCOPED_TRACE(std::to_string(type) + ", " + row.draw);

@@ -201,7 +201,7 @@ TEST_P(LobbyConnectionTest, TheServersVersionDecidesHowLaterMessagesAreRead)
 
 TEST_P(LobbyConnectionTest, ASilentServerIsReconnectedWhenARequestTimesOut)
 {
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     connect();
     client.model.lobbyServer().setReady(true);
     lobby.setAutoAnswers(false);
@@ -229,7 +229,7 @@ TEST_P(LobbyConnectionTest, ASilentServerIsReconnectedWhenARequestTimesOut)
 
 TEST_P(LobbyConnectionTest, ATimeOutOfAServerThatSpokeRecentlyEndsOnlyThatRequest)
 {
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     connect();
     client.model.lobbyServer().setReady(true);
     lobby.setAutoAnswers(false);
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Transports, LobbyConnectionTest,
 // The lobby port decides the framing when the setting does not ask for WebSocket.
 TEST(LobbyFramingChoiceTest, PortsUpToNineThousandNineHundredNinetyNineUseWebSocket)
 {
-    cdm::testing::CFakeServerHost host;
+    cdm::fakes::CFakeServerHost host;
     host.settings.simpleSocket = true;
     for (const auto& [port, webSocket] :
          std::vector<std::pair<unsigned, bool>>{{9999, true}, {10000, false}, {443, true}}) {
@@ -383,9 +383,9 @@ TEST(LobbyConnectTimeTest, AnAttemptStillConnectingAfterTwentySecondsIsAbandoned
 
 TEST(LobbyStateNotificationTest, TheSameStateWithinFiveSecondsIsPostedOnce)
 {
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     ScopedTimeSource dates(CStringUtf8("2026-03-01 12:00:00"));
-    cdm::testing::CFakeServerHost host;
+    cdm::fakes::CFakeServerHost host;
     host.settings.simpleSocket = true;
     CConnection connection(host, CStringUtf8("lobby"),
                            CServerAddress(CStringUtf8("127.0.0.1"), 20001), {}, false);
@@ -408,7 +408,7 @@ TEST(LobbyAddressFamilyTest, RetriesAlternateBetweenIPv4AndIPv6WhenTheHostHasBot
     ScopedTimeSource dates(CStringUtf8("2026-03-01 12:00:00"));
     CTestLobby lobby;
     lobby.stopListening();
-    cdm::testing::CFakeServerHost host;
+    cdm::fakes::CFakeServerHost host;
     host.settings.simpleSocket = true;
     CConnection connection(host, CStringUtf8("lobby"),
                            CServerAddress(CStringUtf8("localhost"), lobby.port()), {}, false);

@@ -93,7 +93,7 @@ TEST_F(TableRequestGuardsTest, AGuardThatHoldsSendsNothingPostsNothingAndLogsNot
 
 TEST_F(TableRequestGuardsTest, TheTablesListWaitsForItsIntervalUnlessForced)
 {
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     connect();
     announceVersion(349);
     client.model.dispatcher().setTimeoutSeconds(100000);
@@ -116,7 +116,7 @@ TEST_F(TableRequestGuardsTest, TheTablesListWaitsForItsIntervalUnlessForced)
 
 TEST_F(TableRequestGuardsTest, FourLobbyChatLinesWithinEightSecondsSilenceTheFifthFor900Seconds)
 {
-    cdm::testing::CFakeMicroseconds clock;
+    cdm::fakes::CFakeMicroseconds clock;
     connect();
     announceVersion(349);
     client.model.dispatcher().setTimeoutSeconds(100000);

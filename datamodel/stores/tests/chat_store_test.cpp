@@ -171,7 +171,7 @@ TEST_F(ChatStoreTest, FourLinesWithinEightSecondsCostNineHundredSeconds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::CFakeMicroseconds clock;
+        fakes::CFakeMicroseconds clock;
         CChatStore store(account);
         for (const double gap : c.gaps) {
             clock.advanceSeconds(gap);
