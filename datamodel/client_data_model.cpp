@@ -114,6 +114,38 @@ void CClientDataModel::registerHandlers()
 
         // Tournament lists and information; play-now, tournament ends, rematches, mixed games,
         // login tokens.
+        // "TournamentsList"
+        {54, &CClientDataModel::onTournamentsList},
+        // "ClubTournamentsList"
+        {561, &CClientDataModel::onClubTournamentsList},
+        // "TournamentTables"
+        {27, &CClientDataModel::onTournamentTables},
+        // "TournamentPlayers"
+        {28, &CClientDataModel::onTournamentPlayers},
+        // "LobbyTournamentInfo"
+        {57, &CClientDataModel::onLobbyTournamentInfo},
+        // "RealTimeRebuyAddonReentryCounters"
+        {780, &CClientDataModel::onRealTimeRebuyAddonReentryCounters},
+        // "TournamentStarted"
+        {55, &CClientDataModel::onTournamentStarted},
+        // "TournamentInvite"
+        {30, &CClientDataModel::onTournamentInvite},
+        // "TournamentClosed"
+        {29, &CClientDataModel::onTournamentClosed},
+        // "TournamentSeatedDown"
+        {31, &CClientDataModel::onTournamentSeatedDown},
+        // "TournamentState"
+        {132, &CClientDataModel::onTournamentState},
+        // "TournamentStateChanged"
+        {235, &CClientDataModel::onTournamentStateChanged},
+        // "PlayerEndTournamentNotification"
+        {699, &CClientDataModel::onPlayerEndTournamentNotification},
+        // "SngRematchInitial"
+        {707, &CClientDataModel::onSngRematchInitial},
+        // "MixedGameTypeChanged"
+        {775, &CClientDataModel::onMixedGameTypeChanged},
+        // "UpdateLoginToken"
+        {767, &CClientDataModel::onUpdateLoginToken},
 
         // Tournament participation; texts, currencies, countries and reference lists.
 
@@ -132,6 +164,12 @@ void CClientDataModel::registerHandlers()
 
         // Tournament lists and information; play-now, tournament ends, rematches, mixed games,
         // login tokens.
+        // "TournamentPrizeDistributionRequest"
+        {195, &CClientDataModel::onTournamentPrizeDistributionRequestResponse},
+        // "GrantTicketTournamentSatteliteRequest"
+        {361, &CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse},
+        // "ClientPlayNowRequest"
+        {267, &CClientDataModel::onClientPlayNowRequestResponse},
 
         // Tournament participation; texts, currencies, countries and reference lists.
 

@@ -858,6 +858,40 @@ private:
 
     // Tournament lists and information; play-now answers, tournament ends, rematch offers,
     // mixed games and login tokens (tournament_handlers.cpp, play_now_handlers.cpp).
+    void onTournamentsList(CServerCB& server, const MessagePtr& message);
+    void onClubTournamentsList(CServerCB& server, const MessagePtr& message);
+    void onTournamentPrizeDistributionRequestResponse(CServerCB& server, const MessagePtr& request,
+                                                      const MessagePtr& response,
+                                                      const void* owner);
+    void onGrantTicketTournamentSatteliteRequestResponse(CServerCB& server,
+                                                         const MessagePtr& request,
+                                                         const MessagePtr& response,
+                                                         const void* owner);
+    void onTournamentTables(CServerCB& server, const MessagePtr& message);
+    void onTournamentPlayers(CServerCB& server, const MessagePtr& message);
+    void onLobbyTournamentInfo(CServerCB& server, const MessagePtr& message);
+    void onRealTimeRebuyAddonReentryCounters(CServerCB& server, const MessagePtr& message);
+    void onTournamentStarted(CServerCB& server, const MessagePtr& message);
+    void onTournamentInvite(CServerCB& server, const MessagePtr& message);
+    void onTournamentClosed(CServerCB& server, const MessagePtr& message);
+    void onTournamentSeatedDown(CServerCB& server, const MessagePtr& message);
+    void onTournamentState(CServerCB& server, const MessagePtr& message);
+    void onTournamentStateChanged(CServerCB& server, const MessagePtr& message);
+    void onClientPlayNowRequestResponse(CServerCB& server, const MessagePtr& request,
+                                        const MessagePtr& response, const void* owner);
+    void onPlayerEndTournamentNotification(CServerCB& server, const MessagePtr& message);
+    void onSngRematchInitial(CServerCB& server, const MessagePtr& message);
+    void onMixedGameTypeChanged(CServerCB& server, const MessagePtr& message);
+    void onUpdateLoginToken(CServerCB& server, const MessagePtr& message);
+    // A complete tournaments list of the lobby (club 0) or of one club: stores and shows the
+    // listed tournaments and removes the scope's others; a club also gets its two id lists.
+    void applyTournamentsList(const std::vector<CTournamentInfo>& tournaments,
+                              std::uint32_t clubId);
+    // A tournament's whole players list, names anonymised as the configuration asks; posts
+    // ntTournamentPlayersUpdated (with `owner`).
+    void storeTournamentPlayers(std::uint32_t tournamentId,
+                                std::vector<CPlayerInTournamentInfo> players, const void* owner);
+    void updateTournamentTablesSeats(std::uint32_t tournamentId);
 
     // Tournament participation; texts, currencies, countries and reference lists
     // (participation_handlers.cpp, reference_handlers.cpp).

@@ -83,6 +83,14 @@ bool CTournamentPlayersDownloads::isRunning(std::uint32_t tournamentId) const
     return m_downloads.count(tournamentId) != 0;
 }
 
+bool CTournamentPlayersDownloads::awaitsPage(std::uint32_t tournamentId,
+                                             std::uint32_t requestId) const
+{
+    CMutexLocker lock(m_mutex);
+    const auto found = m_downloads.find(tournamentId);
+    return found != m_downloads.end() && found->second.awaitedRequestId == requestId;
+}
+
 std::vector<CPlayerInTournamentInfo>
 CTournamentPlayersDownloads::collected(std::uint32_t tournamentId) const
 {

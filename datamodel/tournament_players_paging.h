@@ -73,6 +73,8 @@ public:
     void abandon(std::uint32_t tournamentId, std::uint32_t requestId);
 
     bool isRunning(std::uint32_t tournamentId) const;
+    // Whether the tournament's download waits for the answer to page request `requestId`.
+    bool awaitsPage(std::uint32_t tournamentId, std::uint32_t requestId) const;
     // The players a running download collected so far (empty without one).
     std::vector<CPlayerInTournamentInfo> collected(std::uint32_t tournamentId) const;
 

@@ -1,7 +1,8 @@
 // The answers to the tournament requests that change the data model: an accepted
 // subscription lists its window, and the pages of a full players download are collected,
-// the next one asked for, and the whole list handed to the tournaments store. Worker thread,
-// under the dispatcher's mutex.
+// the next one asked for, and the whole list handed to the tournaments store (the message
+// handler of "TournamentPlayers" leaves these pages alone). Worker thread, under the
+// dispatcher's mutex.
 
 #include "datamodel/client_data_model.h"
 #include "datamodel/notification.h"
@@ -34,7 +35,7 @@ void CClientDataModel::onSubscribeTournamentResponse(CServerCB&, const MessagePt
 }
 
 void CClientDataModel::onGetTournamentPlayersResponse(CServerCB&, const MessagePtr& request,
-                                                      const MessagePtr& response, const void*)
+                                                      const MessagePtr& response, const void* owner)
 {
     const std::uint32_t tournamentId = request->value<unsigned int>("tournamentId");
     if (response->type().id() != kTournamentPlayersPageType) {
@@ -62,8 +63,10 @@ void CClientDataModel::onGetTournamentPlayersResponse(CServerCB&, const MessageP
         return;
     }
     case CTournamentPlayersDownloads::CStep::Kind::Complete:
-        m_tournaments.setPlayers(tournamentId, step.players);
-        m_notifications.push(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+        storeTournamentPlayers(tournamentId, std::move(step.players), owner);
+        updateTournamentTablesSeats(tournamentId);
+        m_notifications.push(
+            std::make_unique<CNotification>(ntTournamentUpdated, tournamentId, owner));
         return;
     }
 }

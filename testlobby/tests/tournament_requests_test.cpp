@@ -589,12 +589,13 @@ TEST_F(TournamentAnswersTest, AFullDownloadAsksPageByPageAndEndsWithOneUpdate)
     EXPECT_FALSE(client.model.tournamentPlayersDownloads().isRunning(31u));
     EXPECT_EQ(storedIds(31u), idRange(1, 120));
 
-    // One page only: no download, no update.
+    // One page only: no download; the page is the tournament's list at once.
     client.posted.clear();
     client.model.requestGetTournamentPlayers(31u, 0, 50, requestText("rank"), &window, false);
     ASSERT_TRUE(settled());
     EXPECT_EQ(tournamentWire(kTourGetTournamentPlayers).size(), 1u);
-    EXPECT_EQ(client.count(cdm::ntTournamentUpdated), 0);
+    EXPECT_EQ(client.count(cdm::ntTournamentUpdated), 1);
+    EXPECT_EQ(storedIds(31u), idRange(1, 50));
 }
 
 TEST_F(TournamentAnswersTest, ADownloadEndsOnAnEmptyOrARefusedPage)
