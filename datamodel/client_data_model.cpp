@@ -148,6 +148,32 @@ void CClientDataModel::registerHandlers()
         {767, &CClientDataModel::onUpdateLoginToken},
 
         // Tournament participation; texts, currencies, countries and reference lists.
+        // "PlayerInTournamentStatusNotification"
+        {182, &CClientDataModel::onPlayerInTournamentStatusNotification},
+        // "RebuyNotification"
+        {177, &CClientDataModel::onRebuyNotification},
+        // "PlayerTournaments"
+        {247, &CClientDataModel::onPlayerTournaments},
+        // "PlayersAwaitingRebuy"
+        {349, &CClientDataModel::onPlayersAwaitingRebuy},
+        // "LobbyCustomTextMessage"
+        {292, &CClientDataModel::onLobbyCustomTextMessage},
+        // "CustomTextMessage"
+        {175, &CClientDataModel::onCustomTextMessage},
+        // "CurrencyList"
+        {444, &CClientDataModel::onCurrencyList},
+        // "CurrencyExchangeRateList"
+        {447, &CClientDataModel::onCurrencyExchangeRateList},
+        // "Countries"
+        {475, &CClientDataModel::onCountries},
+        // "PlayerLevels"
+        {557, &CClientDataModel::onPlayerLevels},
+        // "FastMessages"
+        {649, &CClientDataModel::onFastMessages},
+        // "Chat"
+        {0, &CClientDataModel::onChat},
+        // "PlayerSecurityPermissions"
+        {715, &CClientDataModel::onPlayerSecurityPermissions},
 
         // Replays and hand lists; clubs and unions.
 
@@ -172,6 +198,18 @@ void CClientDataModel::registerHandlers()
         {267, &CClientDataModel::onClientPlayNowRequestResponse},
 
         // Tournament participation; texts, currencies, countries and reference lists.
+        // "PlayerInTournamentStatusRequest"
+        {181, &CClientDataModel::onPlayerInTournamentStatusRequestResponse},
+        // "RebuyRequest"
+        {176, &CClientDataModel::onRebuyRequestResponse},
+        // "TournamentPlayerCommand"
+        {183, &CClientDataModel::onTournamentPlayerCommandResponse},
+        // "UnsubscribeTournament"
+        {185, &CClientDataModel::onUnsubscribeTournamentResponse},
+        // "RegisterInTournament"
+        {45, &CClientDataModel::onRegisterInTournamentResponse},
+        // "UnregisterInTournament"
+        {46, &CClientDataModel::onUnregisterInTournamentResponse},
 
         // Replays and hand lists; clubs and unions.
 
@@ -430,6 +468,7 @@ void CClientDataModel::setPlayerLevels(const std::vector<CPlayerLevelInfo>& leve
 void CClientDataModel::setFastMessages(const std::vector<CFastMessageInfo>& messages)
 {
     CMutexLocker lock(m_modelMutex);
+    m_fastMessages.clear();
     for (const CFastMessageInfo& message : messages) {
         m_fastMessages[message.id] = message;
     }

@@ -895,6 +895,34 @@ private:
 
     // Tournament participation; texts, currencies, countries and reference lists
     // (participation_handlers.cpp, reference_handlers.cpp).
+    void onPlayerInTournamentStatusNotification(CServerCB& server, const MessagePtr& message);
+    void onPlayerInTournamentStatusRequestResponse(CServerCB& server, const MessagePtr& request,
+                                                   const MessagePtr& response, const void* owner);
+    void onRebuyNotification(CServerCB& server, const MessagePtr& message);
+    void onRebuyRequestResponse(CServerCB& server, const MessagePtr& request,
+                                const MessagePtr& response, const void* owner);
+    void onTournamentPlayerCommandResponse(CServerCB& server, const MessagePtr& request,
+                                           const MessagePtr& response, const void* owner);
+    void onUnsubscribeTournamentResponse(CServerCB& server, const MessagePtr& request,
+                                         const MessagePtr& response, const void* owner);
+    void onPlayerTournaments(CServerCB& server, const MessagePtr& message);
+    void onRegisterInTournamentResponse(CServerCB& server, const MessagePtr& request,
+                                        const MessagePtr& response, const void* owner);
+    void onUnregisterInTournamentResponse(CServerCB& server, const MessagePtr& request,
+                                          const MessagePtr& response, const void* owner);
+    void onPlayersAwaitingRebuy(CServerCB& server, const MessagePtr& message);
+    // The two status handlers' and the two rebuy handlers' common steps.
+    void applyTournamentEntryStatus(const CMessage& status, const void* owner);
+    void postRebuyOutcome(const CMessage& outcome, const void* owner);
+    void onLobbyCustomTextMessage(CServerCB& server, const MessagePtr& message);
+    void onCustomTextMessage(CServerCB& server, const MessagePtr& message);
+    void onCurrencyList(CServerCB& server, const MessagePtr& message);
+    void onCurrencyExchangeRateList(CServerCB& server, const MessagePtr& message);
+    void onCountries(CServerCB& server, const MessagePtr& message);
+    void onPlayerLevels(CServerCB& server, const MessagePtr& message);
+    void onFastMessages(CServerCB& server, const MessagePtr& message);
+    void onChat(CServerCB& server, const MessagePtr& message);
+    void onPlayerSecurityPermissions(CServerCB& server, const MessagePtr& message);
 
     // Replays and hand lists; clubs and unions (replay_handlers.cpp, club_handlers.cpp).
 

@@ -255,6 +255,17 @@ void CTournamentsStore::setState(std::uint32_t tournamentId, std::int32_t state)
     findOrCreate(tournamentId).info.state = state;
 }
 
+bool CTournamentsStore::clearFlags(std::uint32_t tournamentId, std::uint32_t flags)
+{
+    CMutexLocker lock(m_mutex);
+    CStoredTournament* stored = find(tournamentId);
+    if (stored == nullptr || (stored->info.flags & flags) == 0) {
+        return false;
+    }
+    stored->info.flags &= ~flags;
+    return true;
+}
+
 void CTournamentsStore::setTournamentState(std::uint32_t tournamentId,
                                            const CTournamentStateInfo& levelState)
 {

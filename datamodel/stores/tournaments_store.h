@@ -202,6 +202,9 @@ public:
                                       std::int32_t addonsMade, std::int32_t reEntries);
     // The state letter, without any ordering check.
     void setState(std::uint32_t tournamentId, std::int32_t state);
+    // Clears those bits of a stored tournament's flags and returns whether any was set; an
+    // unknown tournament is not created. Whether the record is complete stays as it was.
+    bool clearFlags(std::uint32_t tournamentId, std::uint32_t flags);
     // The blind-level state.
     void setTournamentState(std::uint32_t tournamentId, const CTournamentStateInfo& levelState);
     // Hides a tournament with a complete record, erases any other; unknown ids are ignored.
