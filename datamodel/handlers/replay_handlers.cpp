@@ -92,7 +92,8 @@ CCardsSet handCardsFromText(const CStringUtf8& text, std::uint32_t gameId)
 void CClientDataModel::onGameReplay(CServerCB&, const MessagePtr& message)
 {
     const CGameReplayInfo& replay = message->value<CGameReplayInfo>("replay");
-    if (replay.snapshots.empty()) {
+    // A game without an id could never be asked for again: it is not filed.
+    if (replay.snapshots.empty() || replay.gameId == 0) {
         return;
     }
     if (replay.tableInfo.tableId != 0) {
@@ -117,6 +118,9 @@ void CClientDataModel::onGameReplay(CServerCB&, const MessagePtr& message)
 void CClientDataModel::onHandsHistory(CServerCB&, const MessagePtr& message)
 {
     for (const CHandHistoryRec& record : replayRecords<CHandHistoryRec>(*message, "recs")) {
+        if (record.gameId == 0) {
+            continue;
+        }
         // The games store reads the table's record, so the table goes first.
         if (record.tableId != 0) {
             m_tables.addHistoryTable(record.gameId,
@@ -139,7 +143,9 @@ void CClientDataModel::onHandsListForReplay(CServerCB&, const MessagePtr& messag
     std::unordered_map<std::uint32_t, std::pair<const CGameInfo*, std::int64_t>> gamesById;
     gamesById.reserve(games.size());
     for (std::size_t i = 0; i < games.size(); ++i) {
-        gamesById[games[i].id] = {&games[i], pots[i]};
+        if (games[i].id != 0) {
+            gamesById[games[i].id] = {&games[i], pots[i]};
+        }
     }
     const std::unordered_map<std::uint32_t, CStringUtf8> names =
         tableNamesById(message->field<CStringListHolder>("tableNames").elements());

@@ -123,7 +123,8 @@ protected:
     }
 };
 
-// Messages that carry nothing to file, or nothing consistent: the stores stay empty.
+// Messages that carry nothing to file, nothing consistent or no game id: the stores stay
+// empty.
 TEST_F(ReplayHandlersTest, MessagesWithNothingToFileChangeNothing)
 {
     struct Case
@@ -134,7 +135,14 @@ TEST_F(ReplayHandlersTest, MessagesWithNothingToFileChangeNothing)
     const Case cases[] = {
         {"a replay without snapshots",
          [] { return replayMessage(600, replayTestTable(7, "Oak"), 0); }},
+        {"a replay of game 0", [] { return replayMessage(0, replayTestTable(7, "Oak"), 1); }},
         {"an empty hands history", [] { return handsHistory({}); }},
+        {"a hand of game 0", [] { return handsHistory({handRecord(0, 9, "Birch")}); }},
+        {"a hands list of game 0",
+         [] {
+             return handsList({game(0, 11)}, {500}, {participation(0, "As", 40)},
+                              {CStringUtf8("11 Final table")});
+         }},
         {"three games with two pots",
          [] {
              return handsList({game(801, 11), game(802, 12), game(803, 13)}, {500, 600},
