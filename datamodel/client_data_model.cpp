@@ -176,6 +176,50 @@ void CClientDataModel::registerHandlers()
         {715, &CClientDataModel::onPlayerSecurityPermissions},
 
         // Replays and hand lists; clubs and unions.
+        // "GameReplay"
+        {458, &CClientDataModel::onGameReplay},
+        // "HandsHistory"
+        {139, &CClientDataModel::onHandsHistory},
+        // "HandsListForReplay"
+        {772, &CClientDataModel::onHandsListForReplay},
+        // "clubMembersList"
+        {504, &CClientDataModel::onClubMembersList},
+        // "clubMembershipRequestList"
+        {496, &CClientDataModel::onClubMembershipRequestList},
+        // "clubTablesList"
+        {509, &CClientDataModel::onClubTablesList},
+        // "clubTableParticipationRequestList"
+        {521, &CClientDataModel::onClubTableParticipationRequestList},
+        // "clubTableParticipationRequestNotify"
+        {522, &CClientDataModel::onClubTableParticipationRequestNotify},
+        // "clubUnionMembershipRequestDecisionNotify"
+        {608, &CClientDataModel::onClubUnionMembershipRequestDecisionNotify},
+        // "ClubTournamentRegistrationRequestList"
+        {569, &CClientDataModel::onClubTournamentRegistrationRequestList},
+        // "ClubOwnerHistory"
+        {539, &CClientDataModel::onClubOwnerHistory},
+        // "ClubBalance"
+        {576, &CClientDataModel::onClubBalance},
+        // "ClubPlayerBalance"
+        {577, &CClientDataModel::onClubPlayerBalance},
+        // "ClubUnionBalance"
+        {625, &CClientDataModel::onClubUnionBalance},
+        // "ClubUnionJackpotBalance"
+        {660, &CClientDataModel::onClubUnionJackpotBalance},
+        // "clubUnionMembershipRequestList"
+        {591, &CClientDataModel::onClubUnionMembershipRequestList},
+        // "clubUnionMembersList"
+        {594, &CClientDataModel::onClubUnionMembersList},
+        // "clubUnionList"
+        {598, &CClientDataModel::onClubUnionList},
+        // "ClubGameDoneNotification"
+        {622, &CClientDataModel::onClubGameDoneNotification},
+        // "ClubCashToTableNotification"
+        {623, &CClientDataModel::onClubCashToTableNotification},
+        // "ClubCashFromTableNotification"
+        {624, &CClientDataModel::onClubCashFromTableNotification},
+        // "referalsList"
+        {628, &CClientDataModel::onReferalsList},
 
     };
     static const CResponseHandlerRow kResponseHandlers[] = {
@@ -212,6 +256,14 @@ void CClientDataModel::registerHandlers()
         {46, &CClientDataModel::onUnregisterInTournamentResponse},
 
         // Replays and hand lists; clubs and unions.
+        // "getOwerClubsList"
+        {489, &CClientDataModel::onGetOwerClubsListResponse},
+        // "getPlayerClubsList"
+        {490, &CClientDataModel::onGetPlayerClubsListResponse},
+        // "getPlayerClubInfo"
+        {597, &CClientDataModel::onGetPlayerClubInfoResponse},
+        // "updateTableForClub"
+        {507, &CClientDataModel::onUpdateTableForClubResponse},
 
     };
     for (const CMessageHandlerRow& row : kMessageHandlers) {

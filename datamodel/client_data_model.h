@@ -925,6 +925,36 @@ private:
     void onPlayerSecurityPermissions(CServerCB& server, const MessagePtr& message);
 
     // Replays and hand lists; clubs and unions (replay_handlers.cpp, club_handlers.cpp).
+    void onGameReplay(CServerCB& server, const MessagePtr& message);
+    void onHandsHistory(CServerCB& server, const MessagePtr& message);
+    void onHandsListForReplay(CServerCB& server, const MessagePtr& message);
+    void onGetOwerClubsListResponse(CServerCB& server, const MessagePtr& request,
+                                    const MessagePtr& response, const void* owner);
+    void onGetPlayerClubsListResponse(CServerCB& server, const MessagePtr& request,
+                                      const MessagePtr& response, const void* owner);
+    void onGetPlayerClubInfoResponse(CServerCB& server, const MessagePtr& request,
+                                     const MessagePtr& response, const void* owner);
+    void onClubMembersList(CServerCB& server, const MessagePtr& message);
+    void onClubMembershipRequestList(CServerCB& server, const MessagePtr& message);
+    void onClubTablesList(CServerCB& server, const MessagePtr& message);
+    void onUpdateTableForClubResponse(CServerCB& server, const MessagePtr& request,
+                                      const MessagePtr& response, const void* owner);
+    void onClubTableParticipationRequestList(CServerCB& server, const MessagePtr& message);
+    void onClubTableParticipationRequestNotify(CServerCB& server, const MessagePtr& message);
+    void onClubUnionMembershipRequestDecisionNotify(CServerCB& server, const MessagePtr& message);
+    void onClubTournamentRegistrationRequestList(CServerCB& server, const MessagePtr& message);
+    void onClubOwnerHistory(CServerCB& server, const MessagePtr& message);
+    void onClubBalance(CServerCB& server, const MessagePtr& message);
+    void onClubPlayerBalance(CServerCB& server, const MessagePtr& message);
+    void onClubUnionBalance(CServerCB& server, const MessagePtr& message);
+    void onClubUnionJackpotBalance(CServerCB& server, const MessagePtr& message);
+    void onClubUnionMembershipRequestList(CServerCB& server, const MessagePtr& message);
+    void onClubUnionMembersList(CServerCB& server, const MessagePtr& message);
+    void onClubUnionList(CServerCB& server, const MessagePtr& message);
+    void onClubGameDoneNotification(CServerCB& server, const MessagePtr& message);
+    void onClubCashToTableNotification(CServerCB& server, const MessagePtr& message);
+    void onClubCashFromTableNotification(CServerCB& server, const MessagePtr& message);
+    void onReferalsList(CServerCB& server, const MessagePtr& message);
 
     // Their shared steps.
     bool isLobby(const CServerCB& server) const;
