@@ -1,5 +1,6 @@
 #include "base/date_time.h"
 #include "datamodel/tests/handler_test_support.h"
+#include "protocol/message_type.h"
 #include "protocol/vector_field.h"
 
 #include <gtest/gtest.h>
