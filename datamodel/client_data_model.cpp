@@ -111,6 +111,26 @@ void CClientDataModel::registerHandlers()
         {154, &CClientDataModel::onRulesConfig},     // "RulesConfig"
         {669, &CClientDataModel::onServerVersion},   // "ServerVersion"
         // Game states and tables.
+        // "GameState"
+        {22, &CClientDataModel::onGameState},
+        // "RummyGameState"
+        {611, &CClientDataModel::onRummyGameState},
+        // "TableState"
+        {23, &CClientDataModel::onTableState},
+        // "TableClosed"
+        {62, &CClientDataModel::onTableClosed},
+        // "TableEvent"
+        {26, &CClientDataModel::onTableEvent},
+        // "GoToTable"
+        {34, &CClientDataModel::onGoToTable},
+        // "SeatReserved"
+        {33, &CClientDataModel::onSeatReserved},
+        // "ClientSeatsForReplay"
+        {231, &CClientDataModel::onClientSeatsForReplay},
+        // "PlayerTables"
+        {134, &CClientDataModel::onPlayerTables},
+        // "JackpotAwarded"
+        {140, &CClientDataModel::onJackpotAwarded},
 
         // Tournament lists and information; play-now, tournament ends, rematches, mixed games,
         // login tokens.
@@ -231,6 +251,18 @@ void CClientDataModel::registerHandlers()
         // "GetTournamentPlayers"
         {20, &CClientDataModel::onGetTournamentPlayersResponse},
         // Game states and tables.
+        // "GetTablesList"
+        {15, &CClientDataModel::onGetTablesListResponse},
+        // "GetTableState"
+        {14, &CClientDataModel::onGetTableStateResponse},
+        // "SelectTable"
+        {9, &CClientDataModel::onSelectTableResponse},
+        // "SubscribeTable"
+        {668, &CClientDataModel::onSelectTableResponse},
+        // "JoinWaitList"
+        {12, &CClientDataModel::onJoinWaitListResponse},
+        // "ReserveSeat"
+        {162, &CClientDataModel::onReserveSeatResponse},
 
         // Tournament lists and information; play-now, tournament ends, rematches, mixed games,
         // login tokens.

@@ -25,6 +25,7 @@
 #include "base/system/thread.h"
 #include "config/mini_config.h"
 #include "datamodel/games_store_context.h"
+#include "datamodel/hand_history_sink.h"
 #include "datamodel/notification_queue.h"
 #include "datamodel/server_address.h"
 #include "datamodel/server_host.h"
@@ -789,6 +790,10 @@ public:
     // `clearCredentials` the stored login, password and token go too.
     void resetSession(bool clearCredentials);
 
+    // The hand-history writer the game-state handler hands games to; null restores the
+    // default, which writes nothing. Any thread.
+    void setHandHistorySink(std::shared_ptr<IHandHistorySink> sink);
+
     // Player levels, quick-chat texts, rematch offers, the device position and the login
     // token. Any thread.
     CPlayerLevelInfo getPlayerLevelInfo() const;
@@ -855,6 +860,32 @@ private:
     void onGetTournamentPlayersResponse(CServerCB& server, const MessagePtr& request,
                                         const MessagePtr& response, const void* owner);
     // Game states and tables (game_state_handler.cpp, table_handlers.cpp).
+    void onGameState(CServerCB& server, const MessagePtr& message);
+    void onRummyGameState(CServerCB& server, const MessagePtr& message);
+    // Files a pushed state (completed in place by the games store) and keeps the table's
+    // seats, player count and stack range in step with it.
+    void applyGameState(CClientGameStateBase& state, const std::vector<CAnimationEvent>& events);
+    void onTableState(CServerCB& server, const MessagePtr& message);
+    void onTableClosed(CServerCB& server, const MessagePtr& message);
+    void onTableEvent(CServerCB& server, const MessagePtr& message);
+    void onGoToTable(CServerCB& server, const MessagePtr& message);
+    void onSeatReserved(CServerCB& server, const MessagePtr& message);
+    void onClientSeatsForReplay(CServerCB& server, const MessagePtr& message);
+    void onPlayerTables(CServerCB& server, const MessagePtr& message);
+    void onJackpotAwarded(CServerCB& server, const MessagePtr& message);
+    void onGetTablesListResponse(CServerCB& server, const MessagePtr& request,
+                                 const MessagePtr& response, const void* owner);
+    void onGetTableStateResponse(CServerCB& server, const MessagePtr& request,
+                                 const MessagePtr& response, const void* owner);
+    // "SelectTable" and "SubscribeTable".
+    void onSelectTableResponse(CServerCB& server, const MessagePtr& request,
+                               const MessagePtr& response, const void* owner);
+    void onJoinWaitListResponse(CServerCB& server, const MessagePtr& request,
+                                const MessagePtr& response, const void* owner);
+    void onReserveSeatResponse(CServerCB& server, const MessagePtr& request,
+                               const MessagePtr& response, const void* owner);
+    // The table is gone: marked closed, dropped from its club's and tournament's lists.
+    void closeTable(std::uint32_t tableId);
 
     // Tournament lists and information; play-now answers, tournament ends, rematch offers,
     // mixed games and login tokens (tournament_handlers.cpp, play_now_handlers.cpp).
@@ -999,6 +1030,7 @@ private:
     std::map<std::uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<std::uint32_t, CFastMessageInfo> m_fastMessages;
     std::map<std::uint32_t, CRematchOffer> m_rematchOffers;
+    std::shared_ptr<IHandHistorySink> m_handHistorySink = std::make_shared<CNoHandHistorySink>();
     bool m_hasPosition = false;
     double m_latitude = 0.0;
     double m_longitude = 0.0;
