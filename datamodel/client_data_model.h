@@ -877,8 +877,8 @@ public:
     // currency: not converted); 0 without a preferred currency or a rate.
     std::int64_t getPreferredBalanceIn(std::uint32_t currencyId) const;
     // Hand-history settings, guarded by modelMutex. The player folder is the folder, "/", the
-    // login and "/"; empty without a folder or a login that can name a folder (empty, "." or
-    // "..", or holding a path separator).
+    // login and "/"; empty without a folder, and without a login that can name a folder (one
+    // that is empty, "." or "..", or holds a path separator).
     void setHandHistoryOptions(bool enabled, const orv::base::CStringUtf8& folder,
                                std::int32_t keepDays);
     bool isHandHistoryEnabled() const;

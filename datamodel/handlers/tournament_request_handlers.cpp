@@ -1,7 +1,7 @@
 // The answers to the tournament requests that change the data model: an accepted
 // subscription lists its window, and the pages of a full players download are collected,
-// the next one asked for, and the whole list handed to the tournaments store. Worker thread,
-// under the dispatcher's mutex.
+// the next one asked for, and the whole list handed to the tournaments store and to the seats
+// of the tournament's tables. Worker thread, under the dispatcher's mutex.
 
 #include "datamodel/client_data_model.h"
 #include "datamodel/notification.h"
@@ -63,6 +63,7 @@ void CClientDataModel::onGetTournamentPlayersResponse(CServerCB&, const MessageP
     }
     case CTournamentPlayersDownloads::CStep::Kind::Complete:
         m_tournaments.setPlayers(tournamentId, step.players);
+        rebuildTournamentTablePlayers(tournamentId);
         m_notifications.push(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
         return;
     }

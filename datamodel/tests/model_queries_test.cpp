@@ -14,6 +14,7 @@
 #include "datamodel/tournament_summary.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"
+#include "protocol/vector_field.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ constexpr int kQueriesSitDownType = 11;
 constexpr int kQueriesStatusRequestType = 181;
 constexpr int kQueriesStatusNotificationType = 182;
 constexpr int kQueriesGetCurrencyListType = 443;
+constexpr int kQueriesPlayersPageRequestType = 20; // "GetTournamentPlayers"
+constexpr int kQueriesPlayersPageType = 28;        // "TournamentPlayers"
 constexpr std::uint32_t kQueriesPlayerId = 7;
 constexpr std::uint32_t kQueriesTournamentId = 5;
 
@@ -531,6 +534,33 @@ TEST_F(ModelQueriesTest, TableSeatsAreRebuiltFromThePlayersListKeepingTheSeatsPl
     ASSERT_EQ(table41.size(), 1u);
     EXPECT_EQ(table41[0].playerAvatar, 12u);
     EXPECT_EQ(model.tables().getTableSeats(50).size(), 1u);
+}
+
+// A whole players list downloaded page by page ends in the tables' seats too.
+TEST_F(ModelQueriesTest, ACompletePlayersDownloadRebuildsTheTablesSeats)
+{
+    model.requestGetTournamentPlayers(kQueriesTournamentId, 0, 50, CStringUtf8(), nullptr, true);
+    const auto requests =
+        model.dispatcher().getPendingRequestsOfType(kQueriesPlayersPageRequestType);
+    ASSERT_EQ(requests.size(), 1u);
+    const auto page = queriesMessage(kQueriesPlayersPageType);
+    page->setValue<unsigned int>("srcMsgId", requests.front()->id());
+    page->setValue<unsigned int>("tournamentId", kQueriesTournamentId);
+    page->setValue<int>("offset", 0);
+    page->setValue<int>("totalAmount", 2);
+    auto& players = page->field<CRecordVecHolder<CPlayerInTournamentInfo>>("players");
+    CPlayerInTournamentInfo seated = summaryPlayer(1, 0, -1, -1, 700);
+    seated.tableId = 44;
+    players.add(seated);
+    players.add(summaryPlayer(2, 0, 3, 1, 0));
+
+    model.dispatcher().dispatch(model.lobbyServer(), page);
+
+    EXPECT_EQ(model.tournaments().getPlayers(kQueriesTournamentId).size(), 2u);
+    const std::vector<CTablePlayerInfo> seats = model.tables().getTableSeats(44);
+    ASSERT_EQ(seats.size(), 1u);
+    EXPECT_EQ(seats[0].playerId, 1u);
+    EXPECT_EQ(seats[0].cash, 700);
 }
 
 TEST_F(ModelQueriesTest, SeatStacksGoIntoThePlayersListAndTheWindowsAreTold)
