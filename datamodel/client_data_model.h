@@ -887,7 +887,8 @@ public:
     orv::base::CStringUtf8 getHandHistoryPlayerFolder() const;
     // The hand-history writer's calls (worker thread): the game's file, then the game done,
     // after which the player folder's files older than the days to keep are deleted through
-    // the cleaner (none until the writer sets one).
+    // the cleaner (none until the writer sets one; it must stay alive until it is replaced or
+    // the model is gone).
     void setGameHandHistoryFile(std::uint32_t gameId, const orv::base::CStringUtf8& fileName);
     void onHandHistoryWritten(std::uint32_t gameId);
     void setHandHistoryCleaner(IHandHistoryCleaner* cleaner)
