@@ -64,6 +64,7 @@ namespace Poker::cdm {
 
 class CDispatcher;
 class CServerCB;
+struct CTournamentSummary;
 
 // The notification pump: one pass per worker pass.
 class IExternalWorker
@@ -786,8 +787,109 @@ public:
                                  const orv::base::CStringUtf8& sortBy,
                                  const orv::base::CStringUtf8& password) const;
 
+    // --- Queries and settings for the windows (model_queries.cpp, model_money_queries.cpp).
+    //     Any thread unless noted: each reads copies under the lock of the store it asks, one
+    //     lock at a time (the dispatcher's, a store's, the session state's, modelMutex), and
+    //     none sends a message. Answers combined from several stores are not atomic: a worker
+    //     update may land between two reads.
+    // Pending requests of a message type (any field of the type, compared as a 32-bit number;
+    // the first named field must belong to the type, else ELogicError). Windows enable their
+    // buttons by these.
+    bool hasPendingRequests() const;
+    bool isRequestPending(int typeId) const;
+    bool isRequestPending(int typeId, std::uint32_t value, const char* field) const;
+    bool isRequestPending(int typeId, std::uint32_t value,
+                          const orv::base::CStringUtf8& field) const;
+    bool isRequestPending(int typeId, std::uint32_t value1, const char* field1,
+                          std::uint32_t value2, const char* field2) const;
+    // "tableId"; "tableId" and "playerEntryIdx"; those and one more field; "tournamentId".
+    bool isTableRequestPending(int typeId, std::uint32_t tableId) const;
+    bool isTableEntryRequestPending(int typeId, std::uint32_t tableId,
+                                    std::uint32_t playerEntryIdx) const;
+    bool isTableEntryRequestPending(int typeId, std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                    std::uint32_t value, const char* field) const;
+    bool isTournamentRequestPending(int typeId, std::uint32_t tournamentId) const;
+    // The display name when the server's configuration prefers it (its
+    // UseDisplayNameInsteadOfNickInClient) and it is not empty, else the nick: a reference to
+    // one of the arguments, valid as long as they are.
+    const orv::base::CStringUtf8& selectText(const orv::base::CStringUtf8& nick,
+                                             const orv::base::CStringUtf8& displayName) const;
+    // Always without checkBonusCodeToHideRealMoney; with it, only for a logged-in player with
+    // a nick name whose bonus code is not "mobileapp".
+    bool isRealMoneyVisible() const;
+    // The C library's draw, uniform in [low, high]; high when low >= high.
+    static double randomInRange(double low, double high);
+    // The logged-in player in a tournament (the tournaments store's answers for his id).
+    bool isPlayerRegisteredInTournament(std::uint32_t tournamentId) const;
+    std::uint32_t getPlayerTournamentEntryCount(std::uint32_t tournamentId) const;
+    bool hasPlayerPlayedInTournament(std::uint32_t tournamentId) const;
+    // Running or seating, configured ("ConfigureClient" arrived on this connection) and logged
+    // in, re-entries allowed (flags bit 21), and the player's last entry may re-enter.
+    bool canReEnterTournament(std::uint32_t tournamentId) const;
+    // The status record from a "PlayerInTournamentStatusNotification", stamped now
+    // (epochSecondsNow). ELogicError for a message of another type.
+    static CPlayerInTournamentStatus readPlayerInTournamentStatus(const CMessage& message);
+    // Initial values throughout (tournament_summary.h) for a tournament the store lacks.
+    CTournamentSummary getTournamentSummary(std::uint32_t tournamentId,
+                                            std::uint64_t playerEntryIdx) const;
+    // The seats of the tournament's tables rebuilt from its players list, each player keeping
+    // the seat he holds. The "TournamentPlayers" handler calls it after a complete list.
+    void rebuildTournamentTablePlayers(std::uint32_t tournamentId);
+    // The stacks of a tournament table's seats copied into the tournament's players list (by
+    // player id and entry index); stores the list and posts ntTournamentPlayersUpdated.
+    void updatePlayersFromList(std::uint32_t tournamentId,
+                               const std::vector<CTablePlayerInfo>& seats);
+    // Table windows. The position at the end of the entry's newest game at the table (game id
+    // 0 when there is none).
+    CGameCursor getReplayStartPosition(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                       bool isLiveGame) const;
+    // The player's results summed over the table's games from firstGameId on (every game when
+    // 0; none when the table never had that game).
+    CGamePlayerStats getTableStatistics(std::uint32_t tableId, std::uint32_t firstGameId) const;
+    // The same summed over every stored table of the game type.
+    CGamePlayerStats getGameTypeStatistics(std::int32_t gameType, std::uint32_t firstGameId) const;
+    // Buy-ins from the account's preferred currency: true, with the rate from it filled in,
+    // when the money type's currency differs from the preferred one, the balance in the money
+    // type is below amount + fee (a negative fee counts as none) and the rate is known.
+    bool needsCurrencyConversion(std::int32_t moneyType, std::int64_t amount, std::int64_t fee,
+                                 CCurrencyExchangeRateInfo& rate) const;
+    // Buy-in and entry fee (CTournamentInfoEx is one too).
+    bool needsTournamentCurrencyConversion(const CTournamentInfo& tournament,
+                                           CCurrencyExchangeRateInfo& rate) const;
+    bool needsTableCurrencyConversion(const CTableInfoPermanent& table, std::int64_t amount,
+                                      CCurrencyExchangeRateInfo& rate) const;
+    // amount x rate / 10^precision rounded half up, then scaled from `from`'s precision to
+    // `to`'s (truncating when it drops digits). 0 when the rate's precision is above 18; an
+    // amount beyond 64 bits saturates.
+    static std::int64_t convertAmount(std::int64_t amount, const CCurrencyInfo& from,
+                                      const CCurrencyInfo& to,
+                                      const CCurrencyExchangeRateInfo& rate);
+    // The balance in the preferred currency, converted into the given one (0 or the preferred
+    // currency: not converted); 0 without a preferred currency or a rate.
+    std::int64_t getPreferredBalanceIn(std::uint32_t currencyId) const;
+    // Hand-history settings, guarded by modelMutex. The player folder is the folder, "/", the
+    // login and "/"; empty without a folder, and without a login that can name a folder (one
+    // that is empty, "." or "..", or holds a path separator).
+    void setHandHistoryOptions(bool enabled, const orv::base::CStringUtf8& folder,
+                               std::int32_t keepDays);
+    bool isHandHistoryEnabled() const;
+    std::int32_t getHandHistoryKeepDays() const;
+    orv::base::CStringUtf8 getHandHistoryFolder() const;
+    orv::base::CStringUtf8 getHandHistoryPlayerFolder() const;
+    // The hand-history writer's calls (worker thread): the game's file, then the game done,
+    // after which the player folder's files older than the days to keep are deleted through
+    // the hand-history sink (setHandHistorySink).
+    void setGameHandHistoryFile(std::uint32_t gameId, const orv::base::CStringUtf8& fileName);
+    void onHandHistoryWritten(std::uint32_t gameId);
+    // --- End of the queries.
+
     // Ends the login: the server refused it or ended it, or the player logs out. With
-    // `clearCredentials` the stored login, password and token go too.
+    // `clearCredentials` the stored login, password and token go too. A pending login is
+    // dropped from the lobby server object; a logged-in player's account, rematch offers and
+    // unions go, with ntAuthorizationStateUpdated (naming the OAuth token and its provider
+    // when the login had both); the clubs go in every case. A lost connection does not end
+    // the login (onConnectionLost): the next "ServerVersion" logs in again before anything
+    // held goes out. Worker thread (handlers) or the GUI thread (logout).
     void resetSession(bool clearCredentials);
 
     // The hand-history writer the game-state handler hands games to; null restores the
@@ -922,7 +1024,6 @@ private:
     // ntTournamentPlayersUpdated (with `owner`).
     void storeTournamentPlayers(std::uint32_t tournamentId,
                                 std::vector<CPlayerInTournamentInfo> players, const void* owner);
-    void updateTournamentTablesSeats(std::uint32_t tournamentId);
 
     // Tournament participation; texts, currencies, countries and reference lists
     // (participation_handlers.cpp, reference_handlers.cpp).
@@ -1034,6 +1135,9 @@ private:
     bool m_hasPosition = false;
     double m_latitude = 0.0;
     double m_longitude = 0.0;
+    bool m_handHistoryEnabled = false;
+    orv::base::CStringUtf8 m_handHistoryFolder;
+    std::int32_t m_handHistoryKeepDays = 0;
 };
 
 } // namespace Poker::cdm

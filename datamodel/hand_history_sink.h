@@ -1,8 +1,8 @@
 #pragma once
-// Where the game-state handler hands each pushed game of a table that is not fast-fold, for the
-// hand-history writer to write out the hand when its states show a finished one. The sink
-// itself says whether hand histories are written and into which of the logged-in player's
-// folders; the default sink writes nothing.
+// The hand-history writer as the data model sees it: the game-state handler hands it each
+// pushed game of a table that is not fast-fold while hand histories are on and the logged-in
+// player has a hand-history folder, and the model has it delete the files the player no
+// longer keeps after each written hand. The default sink writes and deletes nothing.
 //
 // Threads: the data model calls a sink on its worker thread only, one game at a time; a sink
 // is installed from any thread (CClientDataModel::setHandHistorySink) and kept alive by the
@@ -26,26 +26,25 @@ class IHandHistorySink
 public:
     virtual ~IHandHistorySink() = default;
 
-    // False: no game is handed over.
-    virtual bool isEnabled() const = 0;
-    // The logged-in player's hand-history folder; no game is handed over while it is empty.
-    virtual orv::base::CStringUtf8 playerFolder() const = 0;
-    // `tournament` is a default record (id 0) for a cash table. Exceptions stay inside the
-    // sink; one that escapes is logged by the caller and ends only this hand-over.
+    // `tournament` is a default record (id 0) for a cash table; `folder` the player's
+    // hand-history folder. Exceptions stay inside the sink; one that escapes is logged by the
+    // caller and ends only this hand-over.
     virtual void writeHandHistory(CClientDataModel& model, const CTableInfoPermanent& table,
                                   const CTournamentInfoEx& tournament, std::uint32_t gameId,
                                   const orv::base::CStringUtf8& folder) = 0;
+    // The files of `folder` older than `keepDays` days.
+    virtual void deleteOldHandHistoryFiles(const orv::base::CStringUtf8& folder,
+                                           std::int32_t keepDays) = 0;
 };
 
-// The default: hand histories are off.
+// The default until the hand-history writer is installed.
 class CNoHandHistorySink : public IHandHistorySink
 {
 public:
-    bool isEnabled() const override { return false; }
-    orv::base::CStringUtf8 playerFolder() const override { return orv::base::CStringUtf8(); }
     void writeHandHistory(CClientDataModel&, const CTableInfoPermanent&, const CTournamentInfoEx&,
                           std::uint32_t, const orv::base::CStringUtf8&) override
     {}
+    void deleteOldHandHistoryFiles(const orv::base::CStringUtf8&, std::int32_t) override {}
 };
 
 } // namespace Poker::cdm

@@ -250,25 +250,23 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state,
         }
     }
 
-    if (!fastFold) {
+    if (!fastFold && isHandHistoryEnabled()) {
+        const CStringUtf8 folder = getHandHistoryPlayerFolder();
         std::shared_ptr<IHandHistorySink> sink;
         {
             orv::base::system::CMutexLocker lock(m_modelMutex);
             sink = m_handHistorySink;
         }
-        if (sink->isEnabled()) {
-            const CStringUtf8 folder = sink->playerFolder();
-            if (!folder.isEmpty()) {
-                try {
-                    sink->writeHandHistory(*this, permanent,
-                                           m_tournaments.getTournamentInfo(permanent.tour),
-                                           state.gameId, folder);
-                } catch (const std::exception&) {
-                    // A hand that cannot be written must not keep the table from updating.
-                    ORV_LOG(gGameStateLogger, logging::WARN, "Hand history of game ",
-                            CStringUtf8::fromUInt(state.gameId),
-                            " not written:", orv::base::describeCurrentException());
-                }
+        if (!folder.isEmpty()) {
+            try {
+                sink->writeHandHistory(*this, permanent,
+                                       m_tournaments.getTournamentInfo(permanent.tour),
+                                       state.gameId, folder);
+            } catch (const std::exception&) {
+                // A hand that cannot be written must not keep the table from updating.
+                ORV_LOG(gGameStateLogger, logging::WARN, "Hand history of game ",
+                        CStringUtf8::fromUInt(state.gameId),
+                        " not written:", orv::base::describeCurrentException());
             }
         }
     }

@@ -34,35 +34,6 @@ bool isParticipationSuccess(const CMessage& response)
            response.value<int>("resultCode") == 0;
 }
 
-// The status of one entry as "PlayerInTournamentStatusNotification" carries it; its countdowns
-// run from now.
-CPlayerInTournamentStatus entryStatusOf(const CMessage& message)
-{
-    CPlayerInTournamentStatus status;
-    status.tournamentId = message.value<unsigned int>("tournamentId");
-    status.isRebuyPeriodActive = message.value<bool>("isRebuyPeriodActive");
-    status.isAddonPeriodActive = message.value<bool>("isAddonPeriodActive");
-    status.isReEntryPeriodActive = message.value<bool>("isReEntryPeriodActive");
-    status.rebuyAllowedPersonal = message.value<bool>("rebuyAllowedPersonal");
-    status.addonAllowedPersonal = message.value<bool>("addonAllowedPersonal");
-    status.reEntryAllowedPersonal = message.value<bool>("reEntryAllowedPersonal");
-    status.numberOfRebuyAllowed =
-        static_cast<std::int32_t>(message.value<unsigned int>("numberOfRebuyAllowed"));
-    status.secondsToRebuyPeriodEnd = message.value<int>("secondsToRebuyPeriodEnd");
-    status.secondsToAddonPeriodEnd = message.value<int>("secondsToAddonPeriodEnd");
-    status.secondsToReEntryPeriodEnd = message.value<int>("secondsToReEntryPeriodEnd");
-    status.secondsToLateRegistrationPeriodEnd =
-        message.value<int>("secondsToLateRegistrationPeriodEnd");
-    status.enableCountDownSecondsToLRE = message.value<bool>("enableCountDownSecondsToLRE");
-    status.receivedAt = epochSecondsNow();
-    status.sharedPrizeAvaliable = message.value<bool>("sharedPrizeAvaliable");
-    status.sharedPrizeAmount = message.value<long long>("sharedPrizeAmount");
-    status.finalTournamentTableId = message.value<unsigned int>("finalTournamentTableId");
-    status.awaitingPlayerRebuyAddonDecision =
-        message.value<bool>("awaitingPlayerRebuyAddonDecision");
-    return status;
-}
-
 } // namespace
 
 void CClientDataModel::applyTournamentEntryStatus(const CMessage& status, const void* owner)
@@ -73,7 +44,7 @@ void CClientDataModel::applyTournamentEntryStatus(const CMessage& status, const 
     }
     const std::uint32_t tournamentId = status.value<unsigned int>("tournamentId");
     const std::uint32_t entryIdx = status.value<unsigned int>("playerEntryIdx");
-    const CPlayerInTournamentStatus entry = entryStatusOf(status);
+    const CPlayerInTournamentStatus entry = readPlayerInTournamentStatus(status);
     m_tournaments.setPlayerEntry(tournamentId, static_cast<std::int32_t>(entryIdx), entry);
     // The server's word that late registration is over outranks the lobby record's flag
     // until the next record arrives.

@@ -313,19 +313,29 @@ void CClientDataModel::resetSession(bool clearCredentials)
         m_lobbyServer->setLoginPending(false);
         m_lobbyServer->setAuthorized(false);
     }
-    if (!m_sessionState.isLoggedIn()) {
-        return;
+    const bool wasLoggedIn = m_sessionState.isLoggedIn();
+    if (wasLoggedIn) {
+        setLastSessionAuth(m_miniConfig.getAuthText());
+        const COAuthToken oauth = m_account.getOAuthToken();
+        m_sessionState.resetLoginState(clearCredentials);
+        m_account.clearAccount();
+        clearRematchOffers();
+        if (clearCredentials) {
+            requestGetCurrencyList(nullptr);
+        }
+        auto notification = std::make_unique<CNotification>(ntAuthorizationStateUpdated);
+        // Passed on only as a pair: one without the other names no login.
+        if (!oauth.accessToken.isEmpty() && !oauth.identityProvider.isEmpty()) {
+            notification->setParam(CStringUtf8("oauth_access_token"), oauth.accessToken);
+            notification->setParam(CStringUtf8("oauth_identity_provider"), oauth.identityProvider);
+        }
+        m_notifications.push(std::move(notification));
     }
-    setLastSessionAuth(m_miniConfig.getAuthText());
-    m_sessionState.resetLoginState(clearCredentials);
-    m_account.reset();
-    clearRematchOffers();
-    if (clearCredentials) {
-        requestGetCurrencyList(nullptr);
+    // Clubs are asked for again after every login; unions belong to the player's session.
+    m_clubs.clearClubs();
+    if (wasLoggedIn) {
+        m_clubs.clearUnions();
     }
-    // An OAuth login would name its access token and identity provider here; this client
-    // logs in with names and passwords only, so the notification carries nothing.
-    m_notifications.push(std::make_unique<CNotification>(ntAuthorizationStateUpdated));
 }
 
 } // namespace Poker::cdm

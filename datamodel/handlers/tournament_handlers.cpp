@@ -183,13 +183,8 @@ void CClientDataModel::onTournamentPlayers(CServerCB&, const MessagePtr& message
     // A pushed list, or the answer to a request for one page only.
     storeTournamentPlayers(tournamentId,
                            tourInfoRecords<CPlayerInTournamentInfo>(*message, "players"), nullptr);
-    updateTournamentTablesSeats(tournamentId);
+    rebuildTournamentTablePlayers(tournamentId);
     postTourInfoNotification(m_notifications, ntTournamentUpdated, tournamentId);
-}
-
-void CClientDataModel::updateTournamentTablesSeats(std::uint32_t)
-{
-    // Rebuilds the tournament's tables' seat lists from its players.
 }
 
 void CClientDataModel::onLobbyTournamentInfo(CServerCB&, const MessagePtr& message)

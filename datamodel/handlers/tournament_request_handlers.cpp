@@ -1,8 +1,8 @@
 // The answers to the tournament requests that change the data model: an accepted
 // subscription lists its window, and the pages of a full players download are collected,
-// the next one asked for, and the whole list handed to the tournaments store (the message
-// handler of "TournamentPlayers" leaves these pages alone). Worker thread, under the
-// dispatcher's mutex.
+// the next one asked for, and the whole list handed to the tournaments store and to the seats
+// of the tournament's tables (the message handler of "TournamentPlayers" leaves these pages
+// alone). Worker thread, under the dispatcher's mutex.
 
 #include "datamodel/client_data_model.h"
 #include "datamodel/notification.h"
@@ -64,7 +64,7 @@ void CClientDataModel::onGetTournamentPlayersResponse(CServerCB&, const MessageP
     }
     case CTournamentPlayersDownloads::CStep::Kind::Complete:
         storeTournamentPlayers(tournamentId, std::move(step.players), owner);
-        updateTournamentTablesSeats(tournamentId);
+        rebuildTournamentTablePlayers(tournamentId);
         m_notifications.push(
             std::make_unique<CNotification>(ntTournamentUpdated, tournamentId, owner));
         return;

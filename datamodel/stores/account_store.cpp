@@ -15,7 +15,7 @@ CAccountStore::CAccountStore()
     resetLocked();
 }
 
-void CAccountStore::reset()
+void CAccountStore::clearAccount()
 {
     CMutexLocker lock(m_mutex);
     resetLocked();
@@ -33,6 +33,7 @@ void CAccountStore::resetLocked()
     m_permissions.insert(defaults.begin(), defaults.end());
     m_playerId = 0;
     m_account = CAccountData();
+    m_oauthToken = COAuthToken();
     m_playerRate = 0;
     m_lobbyShopActionBlocked = false;
     m_groupActivityAssigned = false;
@@ -208,6 +209,18 @@ bool CAccountStore::hasSecurityPermission(std::uint32_t permission) const
 {
     CMutexLocker lock(m_mutex);
     return m_permissions.count(permission) != 0;
+}
+
+COAuthToken CAccountStore::getOAuthToken() const
+{
+    CMutexLocker lock(m_mutex);
+    return m_oauthToken;
+}
+
+void CAccountStore::setOAuthToken(const COAuthToken& token)
+{
+    CMutexLocker lock(m_mutex);
+    m_oauthToken = token;
 }
 
 std::int32_t CAccountStore::getPlayerRate() const

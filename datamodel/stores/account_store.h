@@ -8,8 +8,9 @@
 // and out; no reference into the store leaves it. The lobby chat store asks
 // hasSecurityPermission and getPlayerId while holding its own mutex (chat before account).
 //
-// A login ends (logout, or the server ending the login): the data model calls reset, so the
-// next player never sees the previous player's balances, statistics, features or permissions.
+// A login ends (logout, or the server ending the login): the data model calls clearAccount, so
+// the next player never sees the previous player's balances, statistics, features, permissions
+// or OAuth token.
 
 #include "base/no_copy.h"
 #include "base/string_utf8.h"
@@ -36,16 +37,25 @@ struct CMoneyTypeBalance
     orv::base::CStringUtf8 tableStacksTime;
 };
 
+// The OAuth access token of the login and the identity provider that issued it; both empty
+// for a login with a name and password.
+struct COAuthToken
+{
+    orv::base::CStringUtf8 accessToken;
+    orv::base::CStringUtf8 identityProvider;
+};
+
 class CAccountStore : private orv::base::NoCopy
 {
 public:
     // Empty, with the built-in permission list (every known game type permitted).
     CAccountStore();
 
-    // Back to the state of construction: player id 0, a default account record, no balances,
-    // statistics or features, the built-in permissions, rate 0 and both flags false. Whether
-    // an account record with a nick name was ever stored is kept (see setAccountData).
-    void reset();
+    // Back to the logged-out state of construction: player id 0, a default account record, no
+    // balances, statistics or features, the built-in permissions, no OAuth token, rate 0 and
+    // both flags false. Whether an account record with a nick name was ever stored is kept
+    // (see setAccountData).
+    void clearAccount();
 
     // 0 before a login.
     std::uint32_t getPlayerId() const;
@@ -85,6 +95,9 @@ public:
     void setSecurityPermissions(const std::vector<std::int32_t>& permissions);
     bool hasSecurityPermission(std::uint32_t permission) const;
 
+    COAuthToken getOAuthToken() const;
+    void setOAuthToken(const COAuthToken& token);
+
     std::int32_t getPlayerRate() const;
     void setPlayerRate(std::int32_t rate);
     bool isLobbyShopActionBlocked() const;
@@ -106,6 +119,7 @@ private:
     std::unordered_set<std::uint32_t> m_permissions;
     std::uint32_t m_playerId = 0;
     CAccountData m_account;
+    COAuthToken m_oauthToken;
     std::int32_t m_playerRate = 0;
     bool m_lobbyShopActionBlocked = false;
     bool m_groupActivityAssigned = false;

@@ -598,4 +598,28 @@ CTournamentsStore::paidPlaces(const std::vector<CTournamentPrizeDistribution>& p
     return places;
 }
 
+std::uint64_t
+CTournamentsStore::paidPlaceCount(const std::vector<CTournamentPrizeDistribution>& prizes)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    for (const CTournamentPrizeDistribution& row : prizes) {
+        if (hasAnyPrize(row) && row.placeFrom <= row.placeTo) {
+            ranges.emplace_back(row.placeFrom, row.placeTo);
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::uint64_t count = 0;
+    // One past the last place counted so far.
+    std::uint64_t countedTo = 0;
+    for (const auto& [from, to] : ranges) {
+        const std::uint64_t begin = std::max<std::uint64_t>(from, countedTo);
+        const std::uint64_t end = std::uint64_t(to) + 1;
+        if (begin < end) {
+            count += end - begin;
+            countedTo = end;
+        }
+    }
+    return count;
+}
+
 } // namespace Poker::cdm

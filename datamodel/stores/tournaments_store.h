@@ -263,6 +263,9 @@ public:
     // The places that win anything in a prize table (no lock).
     static std::set<std::uint32_t>
     paidPlaces(const std::vector<CTournamentPrizeDistribution>& prizes);
+    // How many they are, counted from the rows' ranges without listing the places (a server
+    // row may span billions of places).
+    static std::uint64_t paidPlaceCount(const std::vector<CTournamentPrizeDistribution>& prizes);
     // "number#colour": a zero number and a black colour are dropped ("0#A0B0C0" -> "#A0B0C0",
     // "7#000000" -> "7#"); text without '#' is kept. A number that is not a decimal uint32
     // raises EConversionException and leaves the text as it was.

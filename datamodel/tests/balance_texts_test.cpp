@@ -122,7 +122,7 @@ TEST_F(BalanceTextsTest, RealMoneyBalanceText)
         SCOPED_TRACE(c.what);
         CScopedConfigurationFlag show(&common::CPokerConfiguration::showBalanceInPreferredCurrency,
                                       c.showPreferredOnly);
-        model.account().reset();
+        model.account().clearAccount();
         setBalances(c.balances);
         setPreferredCurrency(c.preferredId);
         EXPECT_EQ(model.getRealMoneyBalanceAsStr(), CStringUtf8(c.expected));
@@ -209,7 +209,7 @@ TEST_F(BalanceTextsTest, RealMoneyTypeGroupName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model.account().reset();
+        model.account().clearAccount();
         setBalances(c.balances);
         setPreferredCurrency(kDollarId);
         model.sessionState().setLoggedIn(c.loggedIn);

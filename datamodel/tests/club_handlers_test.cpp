@@ -346,7 +346,7 @@ TEST_F(ClubHandlersTest, AnAcceptedTableChangeStoresWhatTheClientSent)
         int resultCode;
         bool stored;
     };
-    for (const Case one : {Case{3, false}, Case{0, true}}) {
+    for (const Case one : {Case{6, false}, Case{0, true}}) {
         SCOPED_TRACE(one.resultCode);
         model.tables().applyClubTables({clubTable(70, 5, 0)}, 0, 5, false);
         CTableInfo changed = clubTable(70, 5, 0);

@@ -77,8 +77,6 @@ public:
         std::string folder;
     };
 
-    bool isEnabled() const override { return enabled; }
-    CStringUtf8 playerFolder() const override { return folder; }
     void writeHandHistory(CClientDataModel&, const CTableInfoPermanent& table,
                           const CTournamentInfoEx& tournament, std::uint32_t gameId,
                           const CStringUtf8& into) override
@@ -90,8 +88,8 @@ public:
         }
     }
 
-    bool enabled = true;
-    CStringUtf8 folder{"hh/alice"};
+    void deleteOldHandHistoryFiles(const CStringUtf8&, std::int32_t) override {}
+
     bool throws = false;
     std::vector<CCall> calls;
 };
@@ -134,6 +132,8 @@ protected:
     {
         auto sink = std::make_shared<CRecordingHandHistorySink>();
         model.setHandHistorySink(sink);
+        model.sessionState().setLogin(CStringUtf8("alice"));
+        model.setHandHistoryOptions(true, CStringUtf8("hh"), 7);
         return sink;
     }
 };
@@ -372,7 +372,7 @@ TEST_F(GameStateHandlerTest, AFastFoldTableMergesSeatsAndKeepsItsCountRangeAndHi
     EXPECT_EQ(takeBriefs(), (std::vector<std::string>{"23(41)", "17(41)"}));
 }
 
-TEST_F(GameStateHandlerTest, TheSinkGetsTheGamesOfItsEnabledFolder)
+TEST_F(GameStateHandlerTest, TheSinkGetsTheGamesWhileHandHistoriesAreOnAndThePlayerHasAFolder)
 {
     struct Case
     {
@@ -383,9 +383,9 @@ TEST_F(GameStateHandlerTest, TheSinkGetsTheGamesOfItsEnabledFolder)
         std::size_t calls;
     };
     const Case cases[] = {
-        {"cash table", true, "hh/alice", 0, 1},
-        {"tournament table", true, "hh/alice", 3, 1},
-        {"disabled", false, "hh/alice", 0, 0},
+        {"cash table", true, "hh", 0, 1},
+        {"tournament table", true, "hh", 3, 1},
+        {"disabled", false, "hh", 0, 0},
         {"no folder", true, "", 0, 0},
     };
     CTournamentInfo tournament;
@@ -394,8 +394,7 @@ TEST_F(GameStateHandlerTest, TheSinkGetsTheGamesOfItsEnabledFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto sink = installSink();
-        sink->enabled = c.enabled;
-        sink->folder = CStringUtf8(c.folder);
+        model.setHandHistoryOptions(c.enabled, CStringUtf8(c.folder), 7);
         knowTable(CTableInfoPermanent::kDefaultFlags, c.tour);
         push(pokerState({{9, "alice", 1000}}));
         ASSERT_EQ(sink->calls.size(), c.calls);
@@ -404,7 +403,7 @@ TEST_F(GameStateHandlerTest, TheSinkGetsTheGamesOfItsEnabledFolder)
             EXPECT_EQ(sink->calls[0].tableTournamentId, c.tour);
             EXPECT_EQ(sink->calls[0].tournamentId, c.tour);
             EXPECT_EQ(sink->calls[0].gameId, kGameId);
-            EXPECT_EQ(sink->calls[0].folder, c.folder);
+            EXPECT_EQ(sink->calls[0].folder, "hh/alice/");
         }
     }
 }

@@ -29,6 +29,8 @@ TEST(AccountStoreTest, FreshAccountRecordHasItsDefaults)
     EXPECT_EQ(store.getPlayerRate(), 0);
     EXPECT_FALSE(store.isLobbyShopActionBlocked());
     EXPECT_FALSE(store.isGroupActivityAssigned());
+    EXPECT_TRUE(store.getOAuthToken().accessToken.isEmpty());
+    EXPECT_TRUE(store.getOAuthToken().identityProvider.isEmpty());
 }
 
 TEST(AccountStoreTest, BuiltInPermissionsAllowEveryKnownGameTypeUntilTheServerSendsItsList)
@@ -154,8 +156,10 @@ TEST(AccountStoreTest, ResetAtTheEndOfALoginLeavesNothingOfThePreviousPlayer)
     store.setPlayerRate(12);
     store.setLobbyShopActionBlocked(true);
     store.setGroupActivityAssigned(true);
+    store.setOAuthToken({CStringUtf8("access"), CStringUtf8("google")});
+    EXPECT_EQ(store.getOAuthToken().identityProvider, CStringUtf8("google"));
 
-    store.reset();
+    store.clearAccount();
 
     const CAccountStore fresh;
     EXPECT_EQ(store.getPlayerId(), 0u);
@@ -182,7 +186,7 @@ TEST(AccountStoreTest, OnlyTheFirstDetailsWithANickNameCountAsTheFirst)
     account.nickName = "ann";
     EXPECT_TRUE(store.setAccountData(account));
     EXPECT_FALSE(store.setAccountData(account));
-    store.reset();
+    store.clearAccount();
     account.nickName = "bob";
     EXPECT_FALSE(store.setAccountData(account));
 }

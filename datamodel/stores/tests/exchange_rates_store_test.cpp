@@ -37,7 +37,7 @@ TEST(ExchangeRatesStoreTest, OnlyAStoredPairAnswersAndTheLaterRateOfAPairStays)
     };
     for (const Case c : {Case{1, 2, true, 160000}, Case{2, 3, true, 200000}, Case{2, 1, false, 0},
                          Case{1, 3, false, 0}, Case{1, 1, false, 0}, Case{9, 2, false, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.from << "->" << c.to);
+        SCOPED_TRACE(::testing::Message() << c.from << "->" << c.to);
         CCurrencyExchangeRateInfoEx out = exchangeRate(77, 77, 42);
         EXPECT_EQ(store.getExchangeRate(c.from, c.to, out), c.found);
         if (c.found) {

@@ -506,6 +506,14 @@ TEST(TournamentsStorePaidPlaces, CountsRowsThatPayAnything)
     EXPECT_EQ(CTournamentsStore::paidPlaces({reversed}), Places{});
     EXPECT_EQ(CTournamentsStore::paidPlaces({row(0, 4)}), Places{});
     EXPECT_EQ(CTournamentsStore::paidPlaces({ticket, token}), (Places{8, 9}));
+
+    // The count agrees without listing the places, also for a row of every place.
+    EXPECT_EQ(CTournamentsStore::paidPlaceCount({amount, percent, ticket, token}), 7u);
+    EXPECT_EQ(CTournamentsStore::paidPlaceCount({percent, amount, amount}), 5u);
+    EXPECT_EQ(CTournamentsStore::paidPlaceCount({reversed, row(0, 4)}), 0u);
+    CTournamentPrizeDistribution everyPlace = row(0, 0xFFFFFFFFu);
+    everyPlace.mainPrizeAmount = 1;
+    EXPECT_EQ(CTournamentsStore::paidPlaceCount({everyPlace, amount}), 0x100000000u);
 }
 
 // --- Lost connection -------------------------------------------------------------------------
