@@ -144,6 +144,15 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state,
 {
     const std::uint32_t tableId = state.tableId;
     const std::uint32_t entryIdx = static_cast<std::uint32_t>(state.playerEntryIdx);
+    // The player's seat index must name one of the pushed seats: a state that breaks this is
+    // dropped whole rather than filed and announced half-way.
+    if (state.clientIdx != CClientGameStateBase::kNoSeat && state.clientIdx >= state.seats.size()) {
+        ORV_LOG(gGameStateLogger, logging::WARN, "Game state of table ",
+                CStringUtf8::fromUInt(tableId), " game ", CStringUtf8::fromUInt(state.gameId),
+                " dropped: seat index ", CStringUtf8::fromUInt64(state.clientIdx), " beyond its ",
+                CStringUtf8::fromUInt64(state.seats.size()), " seats");
+        return;
+    }
 
     // The state this push follows: the latest of the game last recorded for the entry.
     const std::uint32_t lastGameId = m_tables.findGameIdForReplay(tableId, entryIdx, false);

@@ -72,6 +72,25 @@ void appendCustomTextEscaped(CStringUtf8& out, const char* text)
     }
 }
 
+// One part of a client link's path, percent-encoded: a part can then neither end the link's
+// attribute nor add path parts of its own ("/"), whatever the server wrote.
+void appendLinkPathPart(CStringUtf8& out, const char* part)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    for (const char* c = part; *c != '\0'; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+            byte == '~') {
+            out += *c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+}
+
 // The element's own text: its first child when that is text, else nothing.
 const char* customTextLeadingText(const TiXmlElement& element)
 {
@@ -116,8 +135,8 @@ std::uint32_t customTextFlags(std::int32_t type, const TiXmlElement& text)
 }
 
 // The text runs and inline elements joined by single blanks; "link" elements become anchors
-// to client links "poker://type/id/parentId/gt". Everything taken from the server is escaped:
-// only the anchors are markup.
+// to client links "poker://type/id/parentId/gt". Everything taken from the server is escaped
+// (the link's path parts percent-encoded): only the anchors are markup.
 CStringUtf8 customTextHtml(const CXmlElem& textElement)
 {
     CStringUtf8 html;
@@ -135,13 +154,13 @@ CStringUtf8 customTextHtml(const CXmlElem& textElement)
             }
             const CStringUtf8 type = CXmlElem(element).attributeValue(CStringUtf8("type"));
             html += "<a href=\"poker://";
-            appendCustomTextEscaped(html, type.c_str());
+            appendLinkPathPart(html, type.c_str());
             html += '/';
-            appendCustomTextEscaped(html, customTextAttribute(*element, "id", "0"));
+            appendLinkPathPart(html, customTextAttribute(*element, "id", "0"));
             html += '/';
-            appendCustomTextEscaped(html, customTextAttribute(*element, "parentId", "0"));
+            appendLinkPathPart(html, customTextAttribute(*element, "parentId", "0"));
             html += '/';
-            appendCustomTextEscaped(html, customTextAttribute(*element, "gt", "0"));
+            appendLinkPathPart(html, customTextAttribute(*element, "gt", "0"));
             html += "\">";
             appendCustomTextEscaped(html, customTextLeadingText(*element));
             html += "</a>";

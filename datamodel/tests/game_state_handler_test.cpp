@@ -499,20 +499,21 @@ TEST_F(GameStateHandlerTest, ThePlayerIsAnnouncedSeatedOnceTheSeatIsReallyTaken)
     }
 }
 
-TEST_F(GameStateHandlerTest, ASeatIndexBeyondTheSeatsEndsOnlyTheAnnouncement)
+TEST_F(GameStateHandlerTest, AStateWhoseSeatIndexIsBeyondItsSeatsIsDroppedWhole)
 {
     knowTable();
     CClientGameState state = pokerState({{9, "alice", 1000}}, 0, 9);
     state.gameId = 7319;
-    // The dispatcher catches the range error and logs it with the message.
     EXPECT_NO_THROW(push(state));
-    // Everything before the announcement took effect.
-    EXPECT_TRUE(model.games().contains(7319));
-    EXPECT_EQ(takeBriefs(), (std::vector<std::string>{"23(41)", "17(41)"}));
-    // The garbled state is no seat to compare with.
+    EXPECT_FALSE(model.games().contains(7319));
+    EXPECT_EQ(model.tablesStore().findGameIdForReplay(kGameTable, 0, false), 0u);
+    EXPECT_TRUE(model.tablesStore().getTableSeats(kGameTable).empty());
+    EXPECT_TRUE(takeBriefs().empty());
+    // The next sound state is taken as the first one.
     state.clientIdx = 0;
     push(state);
-    EXPECT_EQ(takeBriefs(), (std::vector<std::string>{"23(41)", "51(41)"}));
+    EXPECT_TRUE(model.games().contains(7319));
+    EXPECT_EQ(takeBriefs(), (std::vector<std::string>{"23(41)", "17(41)", "51(41)"}));
 }
 
 TEST_F(GameStateHandlerTest, ARummyPushIsFiledAndAnnouncedLikeAPokerOne)

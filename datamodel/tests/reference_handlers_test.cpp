@@ -149,7 +149,9 @@ TEST_F(LobbyCustomTextTest, NothingTheServerWroteBecomesMarkup)
         {"<text><link type=\"table\">&lt;img src=x&gt;</link></text>",
          "<a href=\"poker://table/0/0/0\">&lt;img src=x&gt;</a>"},
         {"<text><link type='t\"&gt;&lt;script&gt;' id='1\"' gt='&amp;'>go</link></text>",
-         "<a href=\"poker://t&quot;&gt;&lt;script&gt;/1&quot;/0/&amp;\">go</a>"},
+         "<a href=\"poker://t%22%3E%3Cscript%3E/1%22/0/%26\">go</a>"},
+        {"<text><link type='table/9' id='7 8' gt='\xC3\xA9'>go</link></text>",
+         "<a href=\"poker://table%2F9/7%208/0/%C3%A9\">go</a>"},
         {"<text><i>&lt;u&gt;</i></text>", "&lt;u&gt;"},
     };
     for (const auto& c : cases) {

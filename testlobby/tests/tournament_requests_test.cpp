@@ -692,6 +692,8 @@ TEST(TournamentPlayersDownloadsTest, PagesEndTheDownloadWhenNoMoreCanCome)
     for (const CCase& row : {
              CCase{"a short list", 50, 20, 20, CDownloadStepKind::Complete, 20},
              CCase{"an empty page before the total", 50, 0, 120, CDownloadStepKind::Complete, 0},
+             CCase{"players left: the total fell below what came", 50, 50, 40,
+                   CDownloadStepKind::Complete, 50},
              CCase{"a first request for everything", -1, 30, 120, CDownloadStepKind::Complete, 30},
              CCase{"a server older than paging (no total)", 50, 10, 0, CDownloadStepKind::Complete,
                    10},
