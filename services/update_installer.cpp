@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace Poker::cc {
@@ -40,6 +41,7 @@ logging::CLogger& installerLogger()
 
 // The client that wrote "update.filelist" may still be ending when the next one starts.
 constexpr int kPendingUpdateDelayMs = 2000;
+const char* const kListWritingSuffix = ".writing";
 
 bool installerIsContentSection(const CStringUtf8& section)
 {
@@ -110,7 +112,8 @@ std::vector<PlannedEntry> planArchive(const CArchive& archive, const CStringUtf8
             name = CStringUtf8(name.view().substr(0, name.length() - 1));
         if (!isSafeArchiveEntryName(info.name) || !isSafeListKey(name))
             refuseEntry("Entry name leaves the unpack folder", info.name, archivePath);
-        if (!(name + "/").startsWith(unpackFolder))
+        // A folder entry may be the unpack folder itself; a file lies inside it.
+        if (!(info.isDirectory ? name + "/" : name).startsWith(unpackFolder))
             refuseEntry("Entry lies outside the archive's folder", info.name, archivePath);
         if (info.isSymlink)
             refuseEntry("Entry is a symbolic link", info.name, archivePath);
@@ -247,6 +250,9 @@ bool CUpdateInstaller::unpackArchive(const CStringUtf8& archivePath, const CStri
             // Written whole under another name, then renamed over the old file: a reader or a
             // killed process never meets half an entry under its real name.
             staged = entry.path + kUnpackingSuffix;
+            // Whatever an earlier, cut-short unpacking left there goes first: opening would
+            // follow a link.
+            ::unlink(staged.c_str());
             archive.extract(entry.index, staged);
             step(UpdateInstallStep::unpackEntryStaged, entry.path);
             if (std::rename(staged.c_str(), entry.path.c_str()) != 0)
@@ -376,7 +382,7 @@ void CUpdateInstaller::writeUpdateList(const IniSections& pending) const
 {
     // Written beside and renamed over the old list: a list cut short would lose moves.
     const CStringUtf8 path = updateListPath();
-    const CStringUtf8 staged = path + kUnpackingSuffix;
+    const CStringUtf8 staged = path + kListWritingSuffix;
     writeListFile(staged, pending);
     if (std::rename(staged.c_str(), path.c_str()) != 0) {
         deleteFile(staged);
@@ -443,17 +449,25 @@ void CUpdateInstaller::applyPendingMoves(IniSections& files, bool forceIndex)
 
 void CUpdateInstaller::completePendingUpdate()
 {
+    // The client starts whatever happens here: what cannot be completed is logged and left to
+    // the next update pass.
     IniSections files;
     IniSections versions;
-    if (!readListFile(updateListPath(), files, versions))
+    try {
+        if (!readListFile(updateListPath(), files, versions))
+            return;
+    } catch (const orv::base::EException& e) {
+        ORV_LOG(installerLogger(), logging::WARN, e.message());
+        deleteFile(updateListPath());
         return;
+    }
     if (m_sleeper)
         m_sleeper(kPendingUpdateDelayMs);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(kPendingUpdateDelayMs));
     try {
         applyPendingMoves(files, false);
-    } catch (const orv::base::ELogicError& e) {
+    } catch (const orv::base::EException& e) {
         ORV_LOG(installerLogger(), logging::WARN, e.message());
     }
 }

@@ -147,8 +147,9 @@ public:
     void applyPendingMoves(IniSections& files, bool forceIndex);
 
     // At start-up: completes the moves "update.filelist" lists (after 2 seconds, when it
-    // exists, for the client that wrote it to end). Refusals are logged, not raised; what stays
-    // pending is left to the next update pass.
+    // exists, for the client that wrote it to end). Nothing is raised: refusals and failures
+    // (a list too large to read is deleted, one that cannot be written stays as it was) are
+    // logged, and what stays pending is left to the next update pass.
     void completePendingUpdate();
 
     // Hands the pending entries to the installer: for each whose file exists, an archive

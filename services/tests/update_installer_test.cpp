@@ -261,6 +261,25 @@ TEST_F(UpdateInstallerTest, AFailedMoveIsListedAndCompletedAtTheNextStart)
     EXPECT_EQ(m_sleeps.size(), 1u);
 }
 
+TEST_F(UpdateInstallerTest, AListThatCannotBeWrittenFailsThePassButNotTheStart)
+{
+    put(QStringLiteral("cache/content/blocked/inside.txt"), "in the way");
+    put(QStringLiteral("cache/content/blocked.tmp"), "new blocked");
+    // The list is written beside and renamed; a folder stands where it is written.
+    ASSERT_TRUE(QDir(m_root->path()).mkpath(QStringLiteral("cache/update.filelist.writing")));
+    IniSections files = contentEntries({"blocked"});
+    EXPECT_THROW(m_installer->applyPendingMoves(files, false), orv::base::EOSError);
+
+    put(QStringLiteral("cache/update.filelist"), "[Content]\nblocked=2\n");
+    EXPECT_NO_THROW(m_installer->completePendingUpdate());
+    EXPECT_EQ(get(QStringLiteral("cache/update.filelist")), "[Content]\nblocked=2\n");
+
+    // One too large to be a list is dropped.
+    put(QStringLiteral("cache/update.filelist"), QByteArray(kMaxListFileBytes + 1, ';'));
+    EXPECT_NO_THROW(m_installer->completePendingUpdate());
+    EXPECT_FALSE(exists(QStringLiteral("cache/update.filelist")));
+}
+
 TEST_F(UpdateInstallerTest, AContentArchiveUnpacksIntoItsFolder)
 {
     put(QStringLiteral("cache/content/skins/a.txt"), "old a\n");
@@ -297,6 +316,7 @@ TEST_F(UpdateInstallerTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
          "Entry name leaves the unpack folder: climb/../../escape.txt"},
         {"update_absolute.zip", "absolute", "Entry name leaves the unpack folder: /tmp/absolute"},
         {"update_outside.zip", "outside", "Entry lies outside the archive's folder: elsewhere/a"},
+        {"update_stemfile.zip", "stemfile", "Entry lies outside the archive's folder: stemfile"},
         {"update_link.zip", "link", "Entry is a symbolic link: link/evil"},
         {"update_dupe.zip", "dupe", "Duplicate entry name: dupe/a.txt"},
         {"update_bomb.zip", "bomb", "Entry compression ratio exceeds the bound: bomb/zeros.bin"},
