@@ -12,8 +12,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_set>
@@ -65,6 +67,11 @@ CStringUtf8 installerFolderOf(const CStringUtf8& path)
     const std::string_view text = path.view();
     const std::size_t slash = text.find_last_of('/');
     return slash == std::string_view::npos ? CStringUtf8() : CStringUtf8(text.substr(0, slash + 1));
+}
+
+CStringUtf8 installerUtf8(const QString& text)
+{
+    return CStringUtf8(text.toUtf8().constData());
 }
 
 QString installerText(const CStringUtf8& text)
@@ -447,6 +454,14 @@ void CUpdateInstaller::applyPendingMoves(IniSections& files, bool forceIndex)
     }
 }
 
+void CUpdateInstaller::pause(int milliseconds) const
+{
+    if (m_sleeper)
+        m_sleeper(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 void CUpdateInstaller::completePendingUpdate()
 {
     // The client starts whatever happens here: what cannot be completed is logged and left to
@@ -461,10 +476,7 @@ void CUpdateInstaller::completePendingUpdate()
         deleteFile(updateListPath());
         return;
     }
-    if (m_sleeper)
-        m_sleeper(kPendingUpdateDelayMs);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPendingUpdateDelayMs));
+    pause(kPendingUpdateDelayMs);
     try {
         applyPendingMoves(files, false);
     } catch (const orv::base::EException& e) {
@@ -530,6 +542,100 @@ bool CUpdateInstaller::installApplicationUpdate(const IniSections& pending)
                                      CStringUtf8(installer.toUtf8().constData()));
     deleteFile(updateListPath());
     return true;
+}
+
+bool CUpdateInstaller::isInstallCommand(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && arguments.front() == QLatin1String(kInstallUpdateOption);
+}
+
+CStringUtf8 CUpdateInstaller::installItem(bool isArchive, const CStringUtf8& source,
+                                          const CStringUtf8& destination)
+{
+    const CStringUtf8 root = rootFolderOf(source);
+    if (root.isEmpty() || !isPathInsideFolder(root, source) ||
+        !isSafeListKey(CStringUtf8(source.view().substr(root.length()))))
+        return CStringUtf8("Install item refused, it lies outside the update folders: ") + source;
+    if (isArchive) {
+        if (lowerCaseSuffix(source) != "zip" || destination != installerFolderOf(source))
+            return CStringUtf8("Install item refused, not an archive unpacked where it lies: ") +
+                   source;
+        if (root == m_applicationFolder || isApplicationArchiveKey(source)) {
+            const CStringUtf8 reason =
+                verifyDetachedSignature(source, source + kSignatureSuffix, m_operatorKey);
+            if (!reason.isEmpty())
+                return CStringUtf8("Application update refused: ") + reason;
+        }
+        std::vector<CStringUtf8> written;
+        return unpackArchive(source, CStringUtf8(), written) ? CStringUtf8() : m_lastUnpackError;
+    }
+    if (source != destination + kDownloadSuffix || !isPathInsideFolder(root, destination))
+        return CStringUtf8("Install item refused, not a downloaded file beside its place: ") +
+               source;
+    if (root == m_applicationFolder)
+        return CStringUtf8("Install item refused, application files come only in a signed "
+                           "application archive: ") +
+               source;
+    return moveFile(source, destination) ? CStringUtf8() : CStringUtf8("Could not move ") + source;
+}
+
+bool CUpdateInstaller::runInstallCommand(const QStringList& arguments)
+{
+    auto fail = [](const CStringUtf8& text) {
+        ORV_LOG(installerLogger(), logging::ERROR, text);
+        return false;
+    };
+    // --install-update --wait-pid <pid> (--archive|--file <source> <destination>)*
+    // --relaunch <program> <arguments...>
+    if (!isInstallCommand(arguments) || arguments.size() < 5 ||
+        arguments[1] != QLatin1String(kWaitPidOption))
+        return fail(CStringUtf8("Not an install command"));
+    bool isNumber = false;
+    const qint64 pid = arguments[2].toLongLong(&isNumber);
+    if (!isNumber || pid <= 1)
+        return fail(CStringUtf8("Install command without the client's process id"));
+    struct Item
+    {
+        bool isArchive;
+        CStringUtf8 source, destination;
+    };
+    std::vector<Item> items;
+    int at = 3;
+    while (at + 2 < arguments.size() && (arguments[at] == QLatin1String(kArchiveOption) ||
+                                         arguments[at] == QLatin1String(kFileOption))) {
+        items.push_back({arguments[at] == QLatin1String(kArchiveOption),
+                         installerUtf8(arguments[at + 1]), installerUtf8(arguments[at + 2])});
+        at += 3;
+    }
+    if (at + 1 >= arguments.size() || arguments[at] != QLatin1String(kRelaunchOption))
+        return fail(CStringUtf8("Install command without the program to relaunch"));
+    const QString relaunch = arguments[at + 1];
+    const QStringList relaunchArguments = arguments.mid(at + 2);
+
+    // The client ends after it started us; until then its files are in use.
+    int waited = 0;
+    while (::kill(static_cast<pid_t>(pid), 0) == 0) {
+        if (waited >= kInstallWaitMs)
+            return fail(CStringUtf8("The client did not end; nothing was installed"));
+        pause(100);
+        waited += 100;
+    }
+
+    bool placed = true;
+    for (const Item& item : items) {
+        const CStringUtf8 failure = installItem(item.isArchive, item.source, item.destination);
+        if (!failure.isEmpty()) {
+            fail(failure);
+            placed = false;
+        }
+    }
+    if (placed)
+        deleteFile(updateListPath());
+    const bool started = m_launcher ? m_launcher(relaunch, relaunchArguments)
+                                    : QProcess::startDetached(relaunch, relaunchArguments);
+    if (!started)
+        fail(CStringUtf8("Could not relaunch ") + installerUtf8(relaunch));
+    return placed;
 }
 
 } // namespace Poker::cc

@@ -62,6 +62,9 @@ extern const char* const kArchiveOption;       // "--archive"
 extern const char* const kFileOption;          // "--file"
 extern const char* const kRelaunchOption;      // "--relaunch"
 
+// How long the installer waits for the client it replaces to end.
+constexpr int kInstallWaitMs = 60000;
+
 struct CArchiveUnpackLimits
 {
     std::uint64_t maxTotalBytes = kMaxArchiveUnpackedBytes;
@@ -160,6 +163,18 @@ public:
     // does not start, or refused entries and nothing started, raise orv::base::ELogicError.
     bool installApplicationUpdate(const IniSections& pending);
 
+    // True for the installer's command line (its first argument is kInstallUpdateOption): the
+    // application's start hands such a command line to runInstallCommand instead of starting.
+    static bool isInstallCommand(const QStringList& arguments);
+    // The installer's side, in a process of its own built with the same folders and key: waits
+    // (up to kInstallWaitMs) for the client of kWaitPidOption to end, then for each item either
+    // unpacks the archive where it lies (an application archive only when its signature still
+    // verifies) or renames the ".tmp" file over its destination, each path checked to lie in
+    // the content or the application folder; then relaunches the program through the launcher
+    // with the arguments after it. True when every item was placed; what failed is logged, and
+    // the relaunch happens either way once the client has ended.
+    bool runInstallCommand(const QStringList& arguments);
+
 private:
     struct Outcome;
 
@@ -178,6 +193,10 @@ private:
     // The content or application folder that holds `path`, or empty.
     orv::base::CStringUtf8 rootFolderOf(const orv::base::CStringUtf8& path) const;
     void writeUpdateList(const IniSections& pending) const;
+    void pause(int milliseconds) const;
+    // One item of the installer's command line; the text of the failure, or empty.
+    orv::base::CStringUtf8 installItem(bool isArchive, const orv::base::CStringUtf8& source,
+                                       const orv::base::CStringUtf8& destination);
 
     orv::base::CStringUtf8 m_contentFolder;
     orv::base::CStringUtf8 m_applicationFolder;

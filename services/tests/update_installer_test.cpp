@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -602,6 +603,99 @@ TEST_F(UpdateInstallerTest, AnApplicationArchiveThatCannotBeUnpackedGoesToTheIns
     m_installer->setOperatorKey(CStringUtf8());
     EXPECT_THROW(m_installer->installApplicationUpdate(files), orv::base::ELogicError);
     EXPECT_FALSE(exists(QStringLiteral("app/Velmarquist.app.zip")));
+}
+
+// A process id that no process has: a detached process that has ended.
+qint64 installerTestEndedPid()
+{
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QStringLiteral("true"), {}, QString(), &pid))
+        return 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (::kill(static_cast<pid_t>(pid), 0) == 0 && waited.elapsed() < 10000)
+        QThread::msleep(5);
+    return pid;
+}
+
+TEST_F(UpdateInstallerTest, TheInstallerPlacesWhatTheClientHandedOver)
+{
+    m_installer->setOperatorKey(publicKey("ed.pub"));
+    put(QStringLiteral("app/Velmarquist.app/bin/velmarquist"), "old binary\n");
+    copyData(QStringLiteral("update_app.zip"), QStringLiteral("app/Velmarquist.app.zip"));
+    copyData(QStringLiteral("app.ed.sig"), QStringLiteral("app/Velmarquist.app.zip.sig"));
+    put(QStringLiteral("cache/content/odd name.txt.tmp"), "new odd");
+    put(QStringLiteral("cache/update.filelist"), "[App]\nVelmarquist.app.zip=2\n");
+    IniSections pending = contentEntries({"odd name.txt"});
+    pending[CStringUtf8("App")][CStringUtf8("Velmarquist.app.zip")] = CStringUtf8("2");
+    QStringList command;
+    m_installer->setInstallerProgram(QStringLiteral("/opt/installer"), QStringLiteral("/opt/app"));
+    m_installer->setLauncher([&command](const QString&, const QStringList& arguments) {
+        command = arguments;
+        return true;
+    });
+    ASSERT_TRUE(m_installer->installApplicationUpdate(pending));
+    ASSERT_TRUE(CUpdateInstaller::isInstallCommand(command));
+    put(QStringLiteral("cache/update.filelist"), "[App]\nVelmarquist.app.zip=2\n");
+
+    // The installer's own process, with the same folders and key.
+    CUpdateInstaller installer(folder("cache/content/"), folder("app/"), folder("cache/"));
+    installer.setOperatorKey(publicKey("ed.pub"));
+    int pauses = 0;
+    installer.setSleeper([&pauses](int) { ++pauses; });
+    QString relaunched;
+    QStringList relaunchArguments;
+    installer.setLauncher([&](const QString& program, const QStringList& arguments) {
+        relaunched = program;
+        relaunchArguments = arguments;
+        return true;
+    });
+
+    // While the client runs nothing is touched; in the end the installer gives up.
+    command[2] = QString::number(QCoreApplication::applicationPid());
+    EXPECT_FALSE(installer.runInstallCommand(command));
+    EXPECT_EQ(pauses, kInstallWaitMs / 100);
+    EXPECT_EQ(get(QStringLiteral("app/Velmarquist.app/bin/velmarquist")), "old binary\n");
+    EXPECT_TRUE(relaunched.isEmpty());
+
+    const qint64 ended = installerTestEndedPid();
+    ASSERT_GT(ended, 1);
+    command[2] = QString::number(ended);
+    EXPECT_TRUE(installer.runInstallCommand(command));
+    EXPECT_EQ(get(QStringLiteral("app/Velmarquist.app/bin/velmarquist")), "new binary\n");
+    EXPECT_EQ(get(QStringLiteral("cache/content/odd name.txt")), "new odd");
+    EXPECT_FALSE(exists(QStringLiteral("app/Velmarquist.app.zip")));
+    EXPECT_FALSE(exists(QStringLiteral("cache/update.filelist")));
+    EXPECT_EQ(relaunched, QStringLiteral("/opt/app"));
+    EXPECT_EQ(relaunchArguments, QStringList({QStringLiteral("-f")}));
+
+    // A command line that names other places, or an unsigned application, places nothing.
+    const QString pid = QString::number(ended);
+    put(QStringLiteral("outside/x.txt.tmp"), "hostile");
+    put(QStringLiteral("app/Velmarquist.app/bin/velmarquist.tmp"), "unsigned binary\n");
+    copyData(QStringLiteral("update_app.zip"), QStringLiteral("app/Velmarquist.app.zip"));
+    copyData(QStringLiteral("skins.ed.sig"), QStringLiteral("app/Velmarquist.app.zip.sig"));
+    const QStringList hostile[] = {
+        {QStringLiteral("--file"), rootPath(QStringLiteral("outside/x.txt.tmp")),
+         rootPath(QStringLiteral("outside/x.txt"))},
+        {QStringLiteral("--file"),
+         rootPath(QStringLiteral("cache/content/../../outside/x.txt.tmp")),
+         rootPath(QStringLiteral("cache/content/../../outside/x.txt"))},
+        {QStringLiteral("--file"),
+         rootPath(QStringLiteral("app/Velmarquist.app/bin/velmarquist.tmp")),
+         rootPath(QStringLiteral("app/Velmarquist.app/bin/velmarquist"))},
+        {QStringLiteral("--archive"), rootPath(QStringLiteral("app/Velmarquist.app.zip")),
+         rootPath(QStringLiteral("app/"))},
+    };
+    for (const QStringList& item : hostile) {
+        SCOPED_TRACE(item.join(QLatin1Char(' ')).toStdString());
+        EXPECT_FALSE(installer.runInstallCommand(
+            QStringList({QStringLiteral("--install-update"), QStringLiteral("--wait-pid"), pid}) +
+            item + QStringList({QStringLiteral("--relaunch"), QStringLiteral("/opt/app")})));
+    }
+    EXPECT_FALSE(exists(QStringLiteral("outside/x.txt")));
+    EXPECT_EQ(get(QStringLiteral("app/Velmarquist.app/bin/velmarquist")), "new binary\n");
+    EXPECT_FALSE(installer.runInstallCommand({QStringLiteral("--install-update")}));
 }
 
 TEST_F(UpdateInstallerTest, TheInstallerIsStartedWithoutAShell)
