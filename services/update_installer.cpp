@@ -18,6 +18,7 @@
 #include <sys/types.h>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Poker::cc {
@@ -111,6 +112,7 @@ std::vector<PlannedEntry> planArchive(const CArchive& archive, const CStringUtf8
     std::vector<PlannedEntry> plan;
     plan.reserve(count);
     std::unordered_set<CStringUtf8> names;
+    std::unordered_map<CStringUtf8, bool> folderInside;
     std::uint64_t total = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const CArchiveEntryInfo info = archive.entryInfo(i);
@@ -146,7 +148,12 @@ std::vector<PlannedEntry> planArchive(const CArchive& archive, const CStringUtf8
         entry.index = i;
         entry.isDirectory = info.isDirectory;
         entry.path = destination + name + (info.isDirectory ? CStringUtf8() : suffix);
-        if (!isPathInsideFolder(root, entry.path))
+        // The verdict depends on the entry's folder only: judged once per folder.
+        const CStringUtf8 entryFolder = installerFolderOf(entry.path);
+        auto judged = folderInside.find(entryFolder);
+        if (judged == folderInside.end())
+            judged = folderInside.emplace(entryFolder, isPathInsideFolder(root, entry.path)).first;
+        if (!judged->second)
             refuseEntry("Entry path leaves the update folder", info.name, archivePath);
         plan.push_back(std::move(entry));
     }
