@@ -124,6 +124,9 @@ std::vector<PlannedEntry> planArchive(const CArchive& archive, const CStringUtf8
         // A folder entry may be the unpack folder itself; a file lies inside it.
         if (!(info.isDirectory ? name + "/" : name).startsWith(unpackFolder))
             refuseEntry("Entry lies outside the archive's folder", info.name, archivePath);
+        // The name another entry is written under before it is put in place.
+        if (name.endsWith(kUnpackingSuffix))
+            refuseEntry("Entry name is reserved", info.name, archivePath);
         if (info.isSymlink)
             refuseEntry("Entry is a symbolic link", info.name, archivePath);
         const std::uint32_t type = info.unixMode & S_IFMT;
@@ -287,6 +290,14 @@ bool CUpdateInstaller::unpackArchive(const CStringUtf8& archivePath, const CStri
         written.clear();
         return false;
     }
+}
+
+std::vector<CStringUtf8> CUpdateInstaller::unpackArchive(const CStringUtf8& archivePath,
+                                                         const CStringUtf8& suffix) const
+{
+    std::vector<CStringUtf8> written;
+    unpackArchive(archivePath, suffix, written);
+    return written;
 }
 
 CStringUtf8 CUpdateInstaller::checkedDestination(const CStringUtf8& section, const CStringUtf8& key,

@@ -9,11 +9,11 @@
 // write outside its folder or run anything:
 // - list keys are plain relative paths (isSafeListKey) whose joined path stays inside the
 //   section's folder, symbolic links of existing folders followed (isPathInsideFolder);
-// - an archive's entries are checked, all of them, before the first byte is written: names,
-//   file types (no links, devices, encrypted entries), duplicates, the compression ratio
-//   (kMaxArchiveCompressionRatio) and the total size (CArchiveUnpackLimits); every entry lies
-//   inside the archive's unpack folder (its path without ".zip"), the folder the index's
-//   comparison and the clean-up treat as the archive's;
+// - an archive's entries are checked, all of them, before the first byte is written: names
+//   (none ending with kUnpackingSuffix), file types (no links, devices, encrypted entries),
+//   duplicates, the compression ratio (kMaxArchiveCompressionRatio) and the total size
+//   (CArchiveUnpackLimits); every entry lies inside the archive's unpack folder (its path without
+//   ".zip"), the folder the index's comparison and the clean-up treat as the archive's;
 // - the application is replaced only from an application archive (a key ending with
 //   ".app.zip") whose detached signature (".sig" beside it) verifies under the operator's key;
 //   without a key or with a bad signature it is deleted and refused while content goes on;
@@ -136,6 +136,9 @@ public:
     bool unpackArchive(const orv::base::CStringUtf8& archivePath,
                        const orv::base::CStringUtf8& suffix,
                        std::vector<orv::base::CStringUtf8>& written) const;
+    // The same, giving only the files written (none after a failure).
+    std::vector<orv::base::CStringUtf8> unpackArchive(const orv::base::CStringUtf8& archivePath,
+                                                      const orv::base::CStringUtf8& suffix) const;
     // The text of the last failure of unpackArchive.
     const orv::base::CStringUtf8& lastUnpackError() const noexcept { return m_lastUnpackError; }
 

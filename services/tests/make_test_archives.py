@@ -127,6 +127,7 @@ def write_update_archives(folder):
     write(folder, "update_absolute.zip", [("absolute/ok.txt", b"x"), ("/tmp/absolute.txt", b"x")])
     write(folder, "update_outside.zip", [("outside/ok.txt", b"x"), ("elsewhere/a.txt", b"x")])
     write(folder, "update_stemfile.zip", [("stemfile", b"a file where the folder goes")])
+    write(folder, "update_reserved.zip", [("reserved/a.txt", b"x"), ("reserved/a.txt.unpacking", b"x")])
     write(folder, "update_link.zip", [("link/ok.txt", b"x"), symlink_entry("link/evil", "/etc")])
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")

@@ -296,9 +296,8 @@ TEST_F(UpdateInstallerTest, AContentArchiveUnpacksIntoItsFolder)
 
     // The suffix goes on every file written; the archive goes once it is unpacked.
     copyData(QStringLiteral("update_skins.zip"), QStringLiteral("cache/content/skins.zip"));
-    std::vector<CStringUtf8> written;
-    ASSERT_TRUE(m_installer->unpackArchive(folder("cache/content/skins.zip"), CStringUtf8(".new"),
-                                           written));
+    const std::vector<CStringUtf8> written =
+        m_installer->unpackArchive(folder("cache/content/skins.zip"), CStringUtf8(".new"));
     EXPECT_EQ(written.size(), 3u);
     EXPECT_EQ(get(QStringLiteral("cache/content/skins/a.txt.new")), "new a\n");
     EXPECT_FALSE(exists(QStringLiteral("cache/content/skins.zip")));
@@ -318,6 +317,7 @@ TEST_F(UpdateInstallerTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
         {"update_absolute.zip", "absolute", "Entry name leaves the unpack folder: /tmp/absolute"},
         {"update_outside.zip", "outside", "Entry lies outside the archive's folder: elsewhere/a"},
         {"update_stemfile.zip", "stemfile", "Entry lies outside the archive's folder: stemfile"},
+        {"update_reserved.zip", "reserved", "Entry name is reserved: reserved/a.txt.unpacking"},
         {"update_link.zip", "link", "Entry is a symbolic link: link/evil"},
         {"update_dupe.zip", "dupe", "Duplicate entry name: dupe/a.txt"},
         {"update_bomb.zip", "bomb", "Entry compression ratio exceeds the bound: bomb/zeros.bin"},
