@@ -111,6 +111,38 @@ def main(folder):
     with open(os.path.join(folder, "not_a_zip.zip"), "wb") as f:
         f.write(b"this is plain text, not an archive\n" * 10)
 
+    write_update_archives(folder)
+
+
+def write_update_archives(folder):
+    """The archives of update_installer_test.cpp. Each is copied into a content folder as
+    "<stem>.zip", so its entries lie in "<stem>/"; the hostile ones break one rule each."""
+    write(folder, "update_skins.zip", [
+        ("skins/", b""),
+        ("skins/a.txt", b"new a\n"),
+        ("skins/sub/b.bin", pattern(100000)),
+        unix_file_entry("skins/run.sh", b"#!/bin/sh\n", 0o755),
+    ])
+    write(folder, "update_climb.zip", [("climb/ok.txt", b"x"), ("climb/../../escape.txt", b"x")])
+    write(folder, "update_absolute.zip", [("absolute/ok.txt", b"x"), ("/tmp/absolute.txt", b"x")])
+    write(folder, "update_outside.zip", [("outside/ok.txt", b"x"), ("elsewhere/a.txt", b"x")])
+    write(folder, "update_stemfile.zip", [("stemfile", b"a file where the folder goes")])
+    write(folder, "update_reserved.zip", [("reserved/a.txt", b"x"), ("reserved/a.txt.unpacking", b"x")])
+    write(folder, "update_link.zip", [("link/ok.txt", b"x"), symlink_entry("link/evil", "/etc")])
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        write(folder, "update_dupe.zip", [("dupe/a.txt", b"first"), ("dupe/a.txt", b"second")])
+    write(folder, "update_bomb.zip", [("bomb/zeros.bin", bytes(20 << 20))])
+    big = pattern(65536)
+    write(folder, "update_liar.zip", [("liar/big.bin", big)])
+    patch_sizes(os.path.join(folder, "update_liar.zip"), 1000)
+    write(folder, "update_app.zip", [
+        unix_file_entry("Velmarquist.app/bin/velmarquist", b"new binary\n", 0o755),
+        ("Velmarquist.app/lib/data.txt", b"new data\n"),
+    ])
+    # 300 KB in three entries: over a total bound of 200 KB.
+    write(folder, "update_total.zip", [("total/%d.bin" % i, pattern(100000)) for i in range(3)])
+
 
 if __name__ == "__main__":
     main(sys.argv[1])
