@@ -4,6 +4,7 @@
 
 #include "datamodel/client_data_model.h"
 #include "datamodel/dispatcher.h"
+#include "datamodel/notification.h"
 #include "datamodel/server_cb.h"
 #include "protocol/catalogue/message_factory.h"
 #include "protocol/message.h"

@@ -226,7 +226,11 @@ TEST_P(LobbySessionTest, TheAccountFollowsWhatTheServerTells)
     auto auth = sessionMessage(58);
     auth->setValue<CStringUtf8>("auth", CStringUtf8("session-auth"));
     lobby.send(session, auth);
-    ASSERT_TRUE(client.passUntil([this] { return client.count(cdm::ntLobbyStateUpdated) == 1; }));
+    // The three messages may arrive in separate reads: wait for the last one's effect too.
+    ASSERT_TRUE(client.passUntil([this] {
+        return client.count(cdm::ntLobbyStateUpdated) == 1 &&
+               client.model.miniConfig().getAuthText() == CStringUtf8("session-auth");
+    }));
     EXPECT_EQ(client.last(cdm::ntAccountUpdated)->getIntParam(), 0);
     EXPECT_EQ(client.model.sessionState().getLobbyState().activePlayers, 321);
     EXPECT_EQ(client.model.miniConfig().getAuthText(), CStringUtf8("session-auth"));

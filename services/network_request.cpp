@@ -1,0 +1,59 @@
+#include "services/network_request.h"
+
+#include <QHttpMultiPart>
+#include <QHttpPart>
+#include <QNetworkRequest>
+#include <QString>
+
+namespace Poker::cc {
+
+using orv::base::CStringUtf8;
+
+namespace {
+
+QString networkRequestText(const CStringUtf8& text)
+{
+    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
+}
+
+} // namespace
+
+CNetworkRequest::CNetworkRequest(std::int32_t requestKind, const CStringUtf8& address)
+    : kind(requestKind), url(address)
+{}
+
+CNetworkRequest::~CNetworkRequest() = default;
+
+void CNetworkRequest::addFormField(const CStringUtf8& name, const QByteArray& value)
+{
+    if (multiPart == nullptr) {
+        multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    }
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"%1\"").arg(networkRequestText(name)));
+    part.setBody(value);
+    multiPart->append(part);
+}
+
+void CNetworkRequest::addFileField(const CStringUtf8& name, const char* data, int size,
+                                   const CStringUtf8& fileName, const CStringUtf8& contentType)
+{
+    if (multiPart == nullptr) {
+        multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    }
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, networkRequestText(contentType));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
+                       .arg(networkRequestText(name), networkRequestText(fileName)));
+    part.setBody(QByteArray(data, size > 0 ? size : 0));
+    multiPart->append(part);
+}
+
+void CNetworkRequest::addRawHeader(const QByteArray& name, const QByteArray& value)
+{
+    rawHeaders.emplace_back(name, value);
+}
+
+} // namespace Poker::cc
