@@ -164,9 +164,10 @@ void BM_HandlerTournamentPlayers5000(benchmark::State& state)
 }
 BENCHMARK(BM_HandlerTournamentPlayers5000)->Unit(benchmark::kMillisecond);
 
-// The worker handles the list (argument 0: tables, 1: players) back to back while this
-// thread, standing in for the GUI, registers a request every half millisecond and times how
-// long the call takes. The iteration time is the mean wait; "max_wait_ms" the worst.
+// The worker handles the list (argument 0: tables, 1: players) once per pass, a pass every
+// 2 ms (the real worker's passes are 20 ms apart), while this thread, standing in for the GUI,
+// registers a request as soon as the worker has begun a list and times how long the call
+// waits for the dispatcher. The iteration time is the mean wait; "max_wait_ms" the worst.
 void BM_GuiRegisterRequestWaitDuringList(benchmark::State& state)
 {
     const bool players = state.range(0) == 1;
@@ -175,25 +176,23 @@ void BM_GuiRegisterRequestWaitDuringList(benchmark::State& state)
         players ? tournamentPlayersPush(0) : tablesListAnswer(0),
         players ? tournamentPlayersPush(1) : tablesListAnswer(1)};
     std::atomic<bool> stop{false};
-    std::atomic<long> handled{0};
+    std::atomic<long> started{0};
     std::thread worker([&] {
         int variant = 0;
         while (!stop.load()) {
+            started.fetch_add(1);
             if (players) {
                 bench.handlePlayers(lists[variant]);
             } else {
                 bench.handleTablesList(lists[variant]);
             }
             variant ^= 1;
-            // The worker's own pass: the GUI's requests are never answered here.
+            // The GUI's requests are never answered here.
             bench.model.dispatcher().clear();
             drainListsNotifications(bench.model);
-            handled.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    while (handled.load() == 0) {
-        std::this_thread::yield();
-    }
 
     const int gui = 0;
     double maxWait = 0;
@@ -201,23 +200,26 @@ void BM_GuiRegisterRequestWaitDuringList(benchmark::State& state)
         auto request =
             Poker::CMessageFactory::instance().createInstance(CStringUtf8("GetTableState"));
         request->setValue<unsigned int>("tableId", 1000);
+        // Right after the worker has begun its next list.
+        const long seen = started.load();
+        while (started.load() == seen) {
+            std::this_thread::yield();
+        }
         const auto start = std::chrono::steady_clock::now();
         bench.model.dispatcher().registerRequest(bench.model.lobbyServer(), request, &gui);
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
         maxWait = std::max(maxWait, waited.count());
         state.SetIterationTime(waited.count());
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     stop.store(true);
     worker.join();
     state.counters["max_wait_ms"] = maxWait * 1000.0;
-    state.counters["lists_handled"] = static_cast<double>(handled.load());
 }
 BENCHMARK(BM_GuiRegisterRequestWaitDuringList)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(400)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -317,8 +317,7 @@ void runLobbyScenario(CTestLobby& lobby, CClientDataModel& model, CEndToEndClien
     EXPECT_EQ(last.seats[2].cash, 960);
     EXPECT_EQ(model.tablesStore().getRecentGameIds(kHandTable, 0),
               (std::vector<std::uint32_t>{kHandGame}));
-    // Between hands the table's seats and stack range follow the last push; the same players
-    // sit, so nothing asks for the table's state again.
+    // Between hands the table's seats and stack range follow the last push.
     const std::vector<CTablePlayerInfo> afterHand = model.tablesStore().getTableSeats(kHandTable);
     ASSERT_EQ(afterHand.size(), 2u);
     EXPECT_EQ(afterHand[0].cash, 1060);
@@ -328,7 +327,6 @@ void runLobbyScenario(CTestLobby& lobby, CClientDataModel& model, CEndToEndClien
     EXPECT_EQ(tableState.minCash, 960);
     EXPECT_EQ(tableState.maxCash, 1060);
     EXPECT_EQ(tableState.avgCash, 1010);
-    EXPECT_FALSE(model.dispatcher().isRequestPending(kEndToEndGetTableState));
 
     // The tournaments list.
     model.requestGetTournamentsList(0, &window);
@@ -355,6 +353,13 @@ void runLobbyScenario(CTestLobby& lobby, CClientDataModel& model, CEndToEndClien
               (std::vector<std::uint32_t>{51, 52}));
     EXPECT_EQ(tableIdsOf(model.tablesStore().getClubTables(kLobbyClub, 0)),
               (std::vector<std::uint32_t>{51, 52}));
+    // The one state the test asked for: the hand's pushes never found the seats stale.
+    const std::vector<CReceivedMessage> received = lobby.received();
+    EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                            [](const CReceivedMessage& one) {
+                                return one.message->type().id() == kEndToEndGetTableState;
+                            }),
+              1);
     EXPECT_TRUE(lobby.errors().empty()) << ::testing::PrintToString(lobby.errors());
 }
 
