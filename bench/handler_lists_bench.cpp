@@ -127,47 +127,60 @@ public:
     cdm::CClientDataModel model;
 };
 
+// Argument 0: the list refreshes a store that holds every table (each record changed);
+// 1: the first list, into an empty store.
 void BM_HandlerTablesList5000(benchmark::State& state)
 {
-    CListsBenchModel bench;
+    const bool first = state.range(0) == 1;
+    auto bench = std::make_unique<CListsBenchModel>();
     const std::shared_ptr<Poker::CMessage> answers[2] = {tablesListAnswer(0), tablesListAnswer(1)};
-    bench.handleTablesList(answers[1]);
-    drainListsNotifications(bench.model);
+    bench->handleTablesList(answers[1]);
+    drainListsNotifications(bench->model);
     int variant = 0;
     for (auto _ : state) {
-        bench.handleTablesList(answers[variant]);
+        bench->handleTablesList(answers[variant]);
         variant ^= 1;
         state.PauseTiming();
-        drainListsNotifications(bench.model);
+        drainListsNotifications(bench->model);
+        if (first) {
+            bench = std::make_unique<CListsBenchModel>();
+        }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kListsTableCount);
 }
-BENCHMARK(BM_HandlerTablesList5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandlerTablesList5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the push replaces a list of the same players (each record changed); 1: the
+// first list of the tournament.
 void BM_HandlerTournamentPlayers5000(benchmark::State& state)
 {
-    CListsBenchModel bench;
+    const bool first = state.range(0) == 1;
+    auto bench = std::make_unique<CListsBenchModel>();
     const std::shared_ptr<Poker::CMessage> pushes[2] = {tournamentPlayersPush(0),
                                                         tournamentPlayersPush(1)};
-    bench.handlePlayers(pushes[1]);
-    drainListsNotifications(bench.model);
+    bench->handlePlayers(pushes[1]);
+    drainListsNotifications(bench->model);
     int variant = 0;
     for (auto _ : state) {
-        bench.handlePlayers(pushes[variant]);
+        bench->handlePlayers(pushes[variant]);
         variant ^= 1;
         state.PauseTiming();
-        drainListsNotifications(bench.model);
+        drainListsNotifications(bench->model);
+        if (first) {
+            bench = std::make_unique<CListsBenchModel>();
+        }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kListsPlayerCount);
 }
-BENCHMARK(BM_HandlerTournamentPlayers5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandlerTournamentPlayers5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The worker handles the list (argument 0: tables, 1: players) once per pass, a pass every
 // 2 ms (the real worker's passes are 20 ms apart), while this thread, standing in for the GUI,
 // registers a request as soon as the worker has begun a list and times how long the call
-// waits for the dispatcher. The iteration time is the mean wait; "max_wait_ms" the worst.
+// waits for the dispatcher. The iteration time is the mean wait; "max_wait_ms" the worst,
+// "max_list_ms" the longest the worker took over one list.
 void BM_GuiRegisterRequestWaitDuringList(benchmark::State& state)
 {
     const bool players = state.range(0) == 1;
@@ -177,15 +190,19 @@ void BM_GuiRegisterRequestWaitDuringList(benchmark::State& state)
         players ? tournamentPlayersPush(1) : tablesListAnswer(1)};
     std::atomic<bool> stop{false};
     std::atomic<long> started{0};
+    double maxHandling = 0;
     std::thread worker([&] {
         int variant = 0;
         while (!stop.load()) {
             started.fetch_add(1);
+            const auto begin = std::chrono::steady_clock::now();
             if (players) {
                 bench.handlePlayers(lists[variant]);
             } else {
                 bench.handleTablesList(lists[variant]);
             }
+            const std::chrono::duration<double> handling = std::chrono::steady_clock::now() - begin;
+            maxHandling = std::max(maxHandling, handling.count());
             variant ^= 1;
             // The GUI's requests are never answered here.
             bench.model.dispatcher().clear();
@@ -214,6 +231,8 @@ void BM_GuiRegisterRequestWaitDuringList(benchmark::State& state)
     stop.store(true);
     worker.join();
     state.counters["max_wait_ms"] = maxWait * 1000.0;
+    // The longest the worker held the dispatcher for one list.
+    state.counters["max_list_ms"] = maxHandling * 1000.0;
 }
 BENCHMARK(BM_GuiRegisterRequestWaitDuringList)
     ->Arg(0)
