@@ -82,10 +82,11 @@ bool isSameEntry(const CTablePlayerInfo& a, const CTablePlayerInfo& b)
            a.isCurrentEntry() == b.isCurrentEntry();
 }
 
-// The average stack of the seats that are really taken (flag 'R' clear).
+// The average stack of the seats that are really taken (flag 'R' clear). The sum is kept in
+// 128 bits: the stacks a server sends may add up beyond 64 bits.
 std::int64_t averageTakenCash(const CClientGameStateBase& state)
 {
-    std::int64_t sum = 0;
+    __int128 sum = 0;
     std::int64_t count = 0;
     for (const CClientSeat& seat : state.seats) {
         if (seat.isOccupied() && (seat.state & ssReserved) == 0) {
@@ -93,7 +94,7 @@ std::int64_t averageTakenCash(const CClientGameStateBase& state)
             ++count;
         }
     }
-    return count == 0 ? 0 : sum / count;
+    return count == 0 ? 0 : static_cast<std::int64_t>(sum / count);
 }
 
 // The player's own seat of the pushed state is only reserved (flag 'R'); std::out_of_range
