@@ -39,6 +39,18 @@ void postTourInfoNotification(CNotificationQueue& queue, int type, std::uint32_t
     queue.push(std::make_unique<CNotification>(type, objectId, owner));
 }
 
+// Tournament id 0 names no tournament: a message about it would create a phantom record in
+// the lobby's lists, so it is dropped with a warning.
+bool tourInfoNamesNoTournament(std::uint32_t tournamentId, const CMessage& message)
+{
+    if (tournamentId != 0) {
+        return false;
+    }
+    ORV_LOG(gTourInfoLogger, orv::base::logging::WARN, message.type().name(),
+            " without a tournament id dropped");
+    return true;
+}
+
 // Twice a small blind is the big blind that goes with it; a hostile amount saturates instead
 // of overflowing.
 std::int64_t tourInfoDoubledBlind(std::int64_t blind)
@@ -156,6 +168,9 @@ void CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse(CServerCB
 void CClientDataModel::onTournamentTables(CServerCB&, const MessagePtr& message)
 {
     const std::uint32_t tournamentId = message->value<unsigned int>("tournamentId");
+    if (tourInfoNamesNoTournament(tournamentId, *message)) {
+        return;
+    }
     const std::vector<CTableInfo>& tables = tourInfoRecords<CTableInfo>(*message, "tables");
     m_tables.applyTables(tables, 0, true);
     std::vector<std::uint32_t> tableIds;
@@ -174,6 +189,9 @@ void CClientDataModel::onTournamentTables(CServerCB&, const MessagePtr& message)
 void CClientDataModel::onTournamentPlayers(CServerCB&, const MessagePtr& message)
 {
     const std::uint32_t tournamentId = message->value<unsigned int>("tournamentId");
+    if (tourInfoNamesNoTournament(tournamentId, *message)) {
+        return;
+    }
     const std::uint32_t answeredRequestId = message->value<unsigned int>("srcMsgId");
     if (answeredRequestId != 0 && m_playersDownloads.awaitsPage(tournamentId, answeredRequestId)) {
         // A page of a full download: the answer handler of its request collects it and hands
@@ -191,6 +209,9 @@ void CClientDataModel::onLobbyTournamentInfo(CServerCB&, const MessagePtr& messa
 {
     CTournamentInfoEx info = message->value<CTournamentInfoEx>("info");
     const std::uint32_t tournamentId = info.id;
+    if (tourInfoNamesNoTournament(tournamentId, *message)) {
+        return;
+    }
     if (info.contentKind != CTournamentInfo::kContentUnchanged) {
         if ((info.flags & kTourInfoLateRegistrationFlag) != 0) {
             // The server's flag outlives the player's own late-registration countdown: the
@@ -220,6 +241,9 @@ void CClientDataModel::onLobbyTournamentInfo(CServerCB&, const MessagePtr& messa
 void CClientDataModel::onRealTimeRebuyAddonReentryCounters(CServerCB&, const MessagePtr& message)
 {
     const std::uint32_t tournamentId = message->value<unsigned int>("tournamentId");
+    if (tourInfoNamesNoTournament(tournamentId, *message)) {
+        return;
+    }
     m_tournaments.setRebuyAddonReEntryCounters(
         tournamentId, static_cast<std::int32_t>(message->value<unsigned int>("numberOfRebuyMade")),
         static_cast<std::int32_t>(message->value<unsigned int>("numberOfAddonMade")),
@@ -230,6 +254,9 @@ void CClientDataModel::onRealTimeRebuyAddonReentryCounters(CServerCB&, const Mes
 void CClientDataModel::onTournamentStarted(CServerCB&, const MessagePtr& message)
 {
     const CTournamentInfoEx& info = message->value<CTournamentInfoEx>("info");
+    if (tourInfoNamesNoTournament(info.id, *message)) {
+        return;
+    }
     m_tournaments.applyTournamentInfo(info);
     postTourInfoNotification(m_notifications, ntTournamentUpdated, info.id);
     postTourInfoNotification(m_notifications, ntTournamentStarted, info.id);
@@ -238,6 +265,9 @@ void CClientDataModel::onTournamentStarted(CServerCB&, const MessagePtr& message
 void CClientDataModel::onTournamentInvite(CServerCB&, const MessagePtr& message)
 {
     const CTournamentInfoEx& info = message->value<CTournamentInfoEx>("info");
+    if (tourInfoNamesNoTournament(info.id, *message)) {
+        return;
+    }
     m_tournaments.applyTournamentInfo(info);
     postTourInfoNotification(m_notifications, ntTournamentUpdated, info.id);
     auto invite = std::make_unique<CNotification>(ntTournamentInvite, info.id);
@@ -248,12 +278,18 @@ void CClientDataModel::onTournamentInvite(CServerCB&, const MessagePtr& message)
 void CClientDataModel::onTournamentClosed(CServerCB&, const MessagePtr& message)
 {
     const CTournamentInfoEx& info = message->value<CTournamentInfoEx>("info");
+    if (tourInfoNamesNoTournament(info.id, *message)) {
+        return;
+    }
     m_tournaments.applyTournamentInfo(info);
     postTourInfoNotification(m_notifications, ntTournamentClosed, info.id);
 }
 
 void CClientDataModel::onTournamentSeatedDown(CServerCB&, const MessagePtr& message)
 {
+    if (tourInfoNamesNoTournament(message->value<unsigned int>("tournamentId"), *message)) {
+        return;
+    }
     const CTableInfo& table = message->value<CTableInfo>("info");
     m_tables.applyTable(table);
     m_tables.putTournamentSeatTable(table);
@@ -267,6 +303,9 @@ void CClientDataModel::onTournamentSeatedDown(CServerCB&, const MessagePtr& mess
 void CClientDataModel::onTournamentState(CServerCB&, const MessagePtr& message)
 {
     const std::uint32_t tournamentId = message->value<unsigned int>("tournamentId");
+    if (tourInfoNamesNoTournament(tournamentId, *message)) {
+        return;
+    }
     CTournamentStateInfo level;
     level.level = static_cast<std::uint32_t>(message->value<int>("level"));
     level.currentBlind = message->value<long long>("currentBlind");
@@ -288,6 +327,9 @@ void CClientDataModel::onTournamentState(CServerCB&, const MessagePtr& message)
 void CClientDataModel::onTournamentStateChanged(CServerCB&, const MessagePtr& message)
 {
     const std::uint32_t tournamentId = message->value<unsigned int>("tournamentId");
+    if (tourInfoNamesNoTournament(tournamentId, *message)) {
+        return;
+    }
     m_tournaments.setState(tournamentId, message->value<int>("state"));
     postTourInfoNotification(m_notifications, ntTournamentUpdated, tournamentId);
 }

@@ -332,16 +332,16 @@ std::vector<CHostileRow> hostileRows()
          {}},
         {"a TournamentPlayers push without a tournament",
          [](HostileMessagesTest& t) { t.receive(t.make("TournamentPlayers")); },
-         {"53(0)", "32(0)"},
-         {"tournaments 0,3,"}},
+         {},
+         {}},
         {"a TournamentTables without a tournament or tables",
          [](HostileMessagesTest& t) { t.receive(t.make("TournamentTables")); },
-         {"20(0)", "32(0)"},
-         {"tournaments 0,3,"}},
+         {},
+         {}},
         {"a LobbyTournamentInfo without a tournament",
          [](HostileMessagesTest& t) { t.receive(t.make("LobbyTournamentInfo")); },
-         {"55(0)", "32(0)"},
-         {"tournaments 0,3,"}},
+         {},
+         {}},
         {"a clubTablesList without a club",
          [](HostileMessagesTest& t) { t.receive(t.make("clubTablesList")); },
          {},
@@ -559,9 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HostileMessageRowTest, ::testing::ValuesIn(hostil
 
 // A pushed state whose own seat index is neither "no seat" (255) nor one of its seats is
 // garbled: it is dropped whole, with a warning, before anything is stored or announced.
-// Enable once the game-state handler drops such states (it files them today and stops at the
-// seat lookup).
-TEST_F(HostileMessagesTest, DISABLED_AStateWhoseSeatIndexLiesBeyondItsSeatsIsDroppedWhole)
+TEST_F(HostileMessagesTest, AStateWhoseSeatIndexLiesBeyondItsSeatsIsDroppedWhole)
 {
     for (const std::size_t clientIdx : {std::size_t{6}, std::size_t{9}, std::size_t{254}}) {
         SCOPED_TRACE(clientIdx);
