@@ -1,6 +1,7 @@
 #include "services/load_thread.h"
 
 #include "base/logging/logger.h"
+#include "base/system/main_thread_call.h"
 #include "services/content_cleanup.h"
 #include "services/network_client.h"
 #include "services/settings.h"
@@ -117,19 +118,16 @@ void CLoadThread::setServer(const CStringUtf8& updateUrl, const CStringUtf8& che
 void CLoadThread::cancel()
 {
     m_cancelRequested.store(true);
-    std::vector<CFileDownload*> running;
-    {
-        CMutexLocker lock(m_mutex);
-        for (CFileDownload* download : m_downloads) {
-            download->markCancelled();
+    CMutexLocker lock(m_mutex);
+    for (CFileDownload* download : m_downloads) {
+        download->markCancelled();
+        // A stalled transfer reports no progress: on the GUI thread it is aborted now, not at
+        // its next report (the abort runs here, while the lock keeps the download listed).
+        // Any other caller leaves it to the updater thread, which aborts what runs once it
+        // sees the request; waiting for the GUI thread under the lock could deadlock.
+        if (orv::base::system::isMainThread()) {
+            download->cancelIfRunning();
         }
-        running = m_downloads;
-    }
-    // A stalled transfer reports no progress: it is aborted now, not at its next report. The
-    // thread removes a download only under the lock and deletes it only after the GUI thread
-    // has taken part (the abort goes through it), so the pointers stay valid here.
-    for (CFileDownload* download : running) {
-        download->cancelIfRunning();
     }
 }
 

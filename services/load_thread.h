@@ -95,7 +95,8 @@ public:
     // no server check.
     void setServer(const orv::base::CStringUtf8& updateUrl, const orv::base::CStringUtf8& checkUrl);
     void resume() { m_paused.store(false); }
-    // Ends the thread at its next check; running downloads are aborted at once.
+    // Ends the thread at its next check. On the GUI thread running downloads are aborted at
+    // once; from another thread (a notifier call, say) the updater thread aborts them.
     void cancel();
     bool isRunning() const noexcept { return m_running.load(); }
     bool isPaused() const noexcept { return m_paused.load(); }
