@@ -143,8 +143,9 @@ def check_links(root, build, layers):
                 if dep not in reached:
                     reached.add(dep)
                     stack.append(dep)
+        # moc and rcc are build tools (generated sources), not modules the library links.
         for dep in sorted(reached):
-            if dep.startswith("Qt5::") and dep != "Qt5::moc" and dep[5:] not in layer.qt:
+            if dep.startswith("Qt5::") and dep not in ("Qt5::moc", "Qt5::rcc") and dep[5:] not in layer.qt:
                 faults.append(f"{layer.library} links {dep}, which its row does not allow "
                               f"(allowed: {', '.join(sorted(layer.qt)) or 'none'})")
     return faults
