@@ -2,6 +2,7 @@
 // the updater fetches content archives. The server runs in a thread of its own and makes
 // the body as it sends it; the client streams it to disk in the main thread. The counter
 // "peak_rss_growth_MB" shows that the body never sits in memory.
+#include "bench/bench_qt_application.h"
 #include "services/network_client.h"
 #include "services/network_client_events.h"
 #include "services/network_request.h"
@@ -27,17 +28,6 @@ using Poker::cc::CNetworkRequest;
 
 constexpr qint64 kHttpBenchBodySize = 100 * 1024 * 1024;
 
-QCoreApplication& httpBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "vq_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = QCoreApplication::instance() != nullptr
-                                               ? QCoreApplication::instance()
-                                               : new QCoreApplication(argc, argv);
-    return *application;
-}
-
 long httpBenchPeakRssKb()
 {
     rusage usage{};
@@ -62,7 +52,7 @@ public:
 
 void BM_HttpDownloadToFile(benchmark::State& state)
 {
-    httpBenchApplication();
+    vq_bench::qtApplication();
     QThread serverThread;
     auto* server = new vq_testsupport::CLoopbackHttpServer();
     vq_testsupport::CHttpTestResponse response;

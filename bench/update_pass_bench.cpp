@@ -3,6 +3,7 @@
 // its thread. The pass waits by polling; its own bound is the number of poll rounds times the
 // interval ("poll_bound_ms"), and "time_over_bound" is the pass's real time over that bound.
 #include "base/system/thread.h"
+#include "bench/bench_qt_application.h"
 #include "services/load_thread.h"
 #include "services/network_client.h"
 #include "services/update_progress_notifier.h"
@@ -26,17 +27,6 @@ using orv::base::CStringUtf8;
 
 constexpr int kUpdateBenchFiles = 200;
 constexpr std::chrono::milliseconds kUpdateBenchPoll{20};
-
-QCoreApplication& updateBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "vq_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = QCoreApplication::instance() != nullptr
-                                               ? QCoreApplication::instance()
-                                               : new QCoreApplication(argc, argv);
-    return *application;
-}
 
 class CUpdateBenchNotifier : public Poker::cc::IUpdateProgressNotifier
 {
@@ -67,7 +57,7 @@ private:
 
 void BM_UpdatePass200Files(benchmark::State& state)
 {
-    updateBenchApplication();
+    vq_bench::qtApplication();
     QThread serverThread;
     auto* server = new vq_testsupport::CLoopbackHttpServer();
     QByteArray index = "[Content]\n";

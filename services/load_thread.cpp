@@ -1,6 +1,7 @@
 #include "services/load_thread.h"
 
 #include "base/logging/logger.h"
+#include "base/qt_text.h"
 #include "base/system/main_thread_call.h"
 #include "services/content_cleanup.h"
 #include "services/network_client.h"
@@ -81,11 +82,6 @@ CStringUtf8 loadThreadFormat(const CStringUtf8& format, const CStringUtf8& first
         }
     }
     return CStringUtf8(result.c_str(), result.size());
-}
-
-QString loadThreadQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
 }
 
 } // namespace
@@ -289,10 +285,10 @@ void CLoadThread::checkServiceStatus()
         // Only a web page is opened for the server: no other scheme reaches the desktop.
         const QString scheme = QUrl(redirect).scheme().toLower();
         if (scheme == QLatin1String("https") || scheme == QLatin1String("http")) {
-            m_options.openUrl(CStringUtf8(redirect.toUtf8().constData()));
+            m_options.openUrl(orv::base::fromQString(redirect));
         }
     }
-    throw EServerMaintenance(CStringUtf8(message.toUtf8().constData()));
+    throw EServerMaintenance(orv::base::fromQString(message));
 }
 
 void CLoadThread::checkServer()
@@ -404,7 +400,7 @@ void CLoadThread::removeAllDownloads()
 
 void CLoadThread::requireAllowedAddress(const CStringUtf8& url, const char* what) const
 {
-    const QUrl parsed(loadThreadQString(url), QUrl::StrictMode);
+    const QUrl parsed(orv::base::toQString(url), QUrl::StrictMode);
     const QString scheme = parsed.scheme().toLower();
     bool allowed = parsed.isValid() && !parsed.host().isEmpty() && scheme == QLatin1String("https");
     if (!allowed && parsed.isValid() && scheme == QLatin1String("http")) {

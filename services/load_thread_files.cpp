@@ -1,5 +1,6 @@
 // The steps of an update pass that decide what to fetch and fetch it.
 #include "base/logging/logger.h"
+#include "base/qt_text.h"
 #include "services/content_cleanup.h"
 #include "services/load_thread.h"
 #include "services/update_paths.h"
@@ -24,11 +25,6 @@ orv::base::logging::CLogger& loadFilesLogger()
     return logger;
 }
 
-QString loadFilesQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
-}
-
 CStringUtf8 loadFilesText(const QByteArray& bytes)
 {
     return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -38,12 +34,13 @@ CStringUtf8 loadFilesText(const QByteArray& bytes)
 // so that no text can add a query parameter or change the path.
 CStringUtf8 loadFilesEncodedPath(const CStringUtf8& key)
 {
-    return loadFilesText(QUrl::toPercentEncoding(loadFilesQString(key.replaced('\\', '/')), "/"));
+    return loadFilesText(
+        QUrl::toPercentEncoding(orv::base::toQString(key.replaced('\\', '/')), "/"));
 }
 
 CStringUtf8 loadFilesEncodedValue(const CStringUtf8& value)
 {
-    return loadFilesText(QUrl::toPercentEncoding(loadFilesQString(value)));
+    return loadFilesText(QUrl::toPercentEncoding(orv::base::toQString(value)));
 }
 
 const CStringUtf8* loadFilesMajor(const IniSection& section)
@@ -59,7 +56,7 @@ const CStringUtf8* loadFilesMajor(const IniSection& section)
 
 bool loadFilesExists(const CStringUtf8& path)
 {
-    return QFileInfo::exists(loadFilesQString(path));
+    return QFileInfo::exists(orv::base::toQString(path));
 }
 
 } // namespace
@@ -86,7 +83,7 @@ void CLoadThread::loadIndex(IniSections& downloadList, IniSections& newIndex)
     const CStringUtf8 indexUrl =
         m_updateUrl + "content/" + kIndexFileName + "?version=" + CStringUtf8::fromInt64(now());
     requireAllowedAddress(indexUrl, "update");
-    QDir().mkpath(loadFilesQString(m_options.contentFolder));
+    QDir().mkpath(orv::base::toQString(m_options.contentFolder));
     const CStringUtf8 downloadedIndex = localIndex + kDownloadSuffix;
     CStringUtf8 error;
     {
@@ -228,10 +225,10 @@ void CLoadThread::downloadFiles(IniSections& downloadList)
         for (std::size_t taken = 1; taken <= jobCount; ++taken) {
             const DownloadJob& job = jobs[taken - 1];
             throwIfCancelled();
-            const QString target = loadFilesQString(job.target);
+            const QString target = orv::base::toQString(job.target);
             QDir().mkpath(QFileInfo(target).absolutePath());
             const bool alreadyFetched =
-                QFileInfo(target).fileName() == loadFilesQString(indexTarget) &&
+                QFileInfo(target).fileName() == orv::base::toQString(indexTarget) &&
                 QFileInfo::exists(target);
             if (!alreadyFetched) {
                 if (!countReported) {

@@ -1,6 +1,7 @@
 #include "services/network_client.h"
 
 #include "base/exceptions.h"
+#include "base/qt_text.h"
 #include "base/system/main_thread_call.h"
 #include "services/network_client_events.h"
 #include "services/network_request.h"
@@ -29,11 +30,6 @@ using orv::base::CStringUtf8;
 namespace {
 
 constexpr std::size_t kNetworkReadBufferSize = 256 * 1024;
-
-QString clientText(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
-}
 
 CStringUtf8 clientUtf8(const QString& text)
 {
@@ -176,7 +172,7 @@ void CNetworkClient::startRequest(CNetworkRequest* request, INetworkClientEvents
     for (CNetworkRequestWatcher* watcher : m_watchers) {
         if (watcher->request() == request) {
             qDebug().noquote() << "CNetworkClient::executeRequest: duplicate request instance for"
-                               << clientText(request->url);
+                               << orv::base::toQString(request->url);
             if (m_stopOnMisuse) {
                 Q_ASSERT_X(false, "CNetworkClient::executeRequest",
                            "duplicate request instance! Check your code logic!");
@@ -198,7 +194,7 @@ void CNetworkClient::startRequest(CNetworkRequest* request, INetworkClientEvents
                                         : running.targetPath == owned->targetPath;
             if (sameTarget) {
                 qDebug().noquote() << "CNetworkClient::executeRequest: duplicate request for"
-                                   << clientText(owned->url);
+                                   << orv::base::toQString(owned->url);
                 const CStringUtf8 text = CStringUtf8("Duplicate request for ") + owned->url +
                                          ": the same request is running";
                 addFailedRequest(std::move(owned), events, text);
@@ -207,7 +203,7 @@ void CNetworkClient::startRequest(CNetworkRequest* request, INetworkClientEvents
         }
     }
 
-    const QUrl url(clientText(owned->url), QUrl::TolerantMode);
+    const QUrl url(orv::base::toQString(owned->url), QUrl::TolerantMode);
     const CStringUtf8 refusal = refusalOf(url, owned->url);
     if (!refusal.isEmpty()) {
         addFailedRequest(std::move(owned), events, refusal);
@@ -217,7 +213,7 @@ void CNetworkClient::startRequest(CNetworkRequest* request, INetworkClientEvents
     QNetworkRequest networkRequest = makeNetworkRequest(*owned);
     QNetworkReply* reply = nullptr;
     if (owned->isGet()) {
-        const QFileInfo target(clientText(owned->targetPath));
+        const QFileInfo target(orv::base::toQString(owned->targetPath));
         const QDateTime modified = target.lastModified();
         if (owned->useIfModifiedSince && !owned->targetPath.isEmpty() && target.exists() &&
             modified.isValid()) {
@@ -250,7 +246,7 @@ void CNetworkClient::startRequest(CNetworkRequest* request, INetworkClientEvents
 
 QNetworkRequest CNetworkClient::makeNetworkRequest(const CNetworkRequest& request) const
 {
-    QNetworkRequest networkRequest(QUrl(clientText(request.url), QUrl::TolerantMode));
+    QNetworkRequest networkRequest(QUrl(orv::base::toQString(request.url), QUrl::TolerantMode));
     // The client follows no redirect; a POST's receiver may follow one on the same host.
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::ManualRedirectPolicy);
@@ -331,7 +327,7 @@ void CNetworkClient::processGetCompletion(CNetworkRequestWatcher& watcher, CNetw
             text = CStringUtf8("HTTP ") + CStringUtf8::fromInt(status);
         } else if (!request.targetPath.isEmpty()) {
             if (watcher.fileCommitted() ||
-                (status == 304 && QFileInfo::exists(clientText(request.targetPath)))) {
+                (status == 304 && QFileInfo::exists(orv::base::toQString(request.targetPath)))) {
                 succeeded = true;
             } else {
                 text = CStringUtf8("Error writing ") + request.targetPath + ".downloading";

@@ -1,5 +1,7 @@
 #include "services/network_request.h"
 
+#include "base/qt_text.h"
+
 #include <QHttpMultiPart>
 #include <QHttpPart>
 #include <QNetworkRequest>
@@ -8,15 +10,6 @@
 namespace Poker::cc {
 
 using orv::base::CStringUtf8;
-
-namespace {
-
-QString networkRequestText(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
-}
-
-} // namespace
 
 CNetworkRequest::CNetworkRequest(std::int32_t requestKind, const CStringUtf8& address)
     : kind(requestKind), url(address)
@@ -31,7 +24,7 @@ void CNetworkRequest::addFormField(const CStringUtf8& name, const QByteArray& va
     }
     QHttpPart part;
     part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"%1\"").arg(networkRequestText(name)));
+                   QStringLiteral("form-data; name=\"%1\"").arg(orv::base::toQString(name)));
     part.setBody(value);
     multiPart->append(part);
 }
@@ -43,10 +36,10 @@ void CNetworkRequest::addFileField(const CStringUtf8& name, const char* data, in
         multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     }
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentTypeHeader, networkRequestText(contentType));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, orv::base::toQString(contentType));
     part.setHeader(QNetworkRequest::ContentDispositionHeader,
                    QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
-                       .arg(networkRequestText(name), networkRequestText(fileName)));
+                       .arg(orv::base::toQString(name), orv::base::toQString(fileName)));
     part.setBody(QByteArray(data, size > 0 ? size : 0));
     multiPart->append(part);
 }

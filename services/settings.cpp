@@ -1,5 +1,7 @@
 #include "services/settings.h"
 
+#include "base/qt_text.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
@@ -10,19 +12,10 @@
 
 namespace Poker::cc {
 
-namespace {
-
-QString settingsKey(const orv::base::CStringUtf8& key)
-{
-    return QString::fromUtf8(key.c_str(), static_cast<int>(key.length()));
-}
-
-} // namespace
-
 CSettings::CSettings() : m_settings(std::make_unique<QSettings>()), m_syncOnDestroy(false) {}
 
 CSettings::CSettings(const CStringUtf8& iniPath)
-    : m_settings(std::make_unique<QSettings>(settingsKey(iniPath), QSettings::IniFormat)),
+    : m_settings(std::make_unique<QSettings>(orv::base::toQString(iniPath), QSettings::IniFormat)),
       m_syncOnDestroy(true)
 {
     // The content folder's INI files are UTF-8; without a codec Qt would read their bytes
@@ -38,12 +31,12 @@ CSettings::~CSettings()
 
 void CSettings::setValue(const CStringUtf8& key, const QVariant& value)
 {
-    m_settings->setValue(settingsKey(key), value);
+    m_settings->setValue(orv::base::toQString(key), value);
 }
 
 void CSettings::setString(const CStringUtf8& key, const CStringUtf8& value)
 {
-    m_settings->setValue(settingsKey(key), settingsKey(value));
+    m_settings->setValue(orv::base::toQString(key), orv::base::toQString(value));
 }
 
 void CSettings::setBytes(const CStringUtf8& key, const void* bytes, std::int32_t length)
@@ -53,53 +46,53 @@ void CSettings::setBytes(const CStringUtf8& key, const void* bytes, std::int32_t
         length = 0;
     else if (length < 0)
         length = static_cast<std::int32_t>(std::strlen(data));
-    m_settings->setValue(settingsKey(key), QByteArray(data, length));
+    m_settings->setValue(orv::base::toQString(key), QByteArray(data, length));
 }
 
 void CSettings::setInt(const CStringUtf8& key, std::int32_t value)
 {
-    m_settings->setValue(settingsKey(key), QVariant(static_cast<int>(value)));
+    m_settings->setValue(orv::base::toQString(key), QVariant(static_cast<int>(value)));
 }
 
 void CSettings::setUInt(const CStringUtf8& key, std::uint32_t value)
 {
-    m_settings->setValue(settingsKey(key), QVariant(static_cast<uint>(value)));
+    m_settings->setValue(orv::base::toQString(key), QVariant(static_cast<uint>(value)));
 }
 
 void CSettings::setInt64(const CStringUtf8& key, std::int64_t value)
 {
-    m_settings->setValue(settingsKey(key), QVariant(static_cast<qlonglong>(value)));
+    m_settings->setValue(orv::base::toQString(key), QVariant(static_cast<qlonglong>(value)));
 }
 
 void CSettings::setDouble(const CStringUtf8& key, double value)
 {
-    m_settings->setValue(settingsKey(key), QVariant(value));
+    m_settings->setValue(orv::base::toQString(key), QVariant(value));
 }
 
 void CSettings::setBool(const CStringUtf8& key, bool value)
 {
-    m_settings->setValue(settingsKey(key), QVariant(value));
+    m_settings->setValue(orv::base::toQString(key), QVariant(value));
 }
 
 void CSettings::remove(const CStringUtf8& key)
 {
-    m_settings->remove(settingsKey(key));
+    m_settings->remove(orv::base::toQString(key));
 }
 
 QVariant CSettings::value(const CStringUtf8& key, const QVariant& defaultValue) const
 {
-    return m_settings->value(settingsKey(key), defaultValue);
+    return m_settings->value(orv::base::toQString(key), defaultValue);
 }
 
 QVariant CSettings::value(const CStringUtf8& key) const
 {
-    return m_settings->value(settingsKey(key));
+    return m_settings->value(orv::base::toQString(key));
 }
 
 orv::base::CStringUtf8 CSettings::getString(const CStringUtf8& key,
                                             const CStringUtf8& defaultValue) const
 {
-    const QVariant stored = m_settings->value(settingsKey(key));
+    const QVariant stored = m_settings->value(orv::base::toQString(key));
     if (!stored.isValid())
         return defaultValue;
     // Qt reads an unquoted comma in an INI value as a list separator, and a list does not
@@ -114,38 +107,41 @@ orv::base::CStringUtf8 CSettings::getString(const CStringUtf8& key,
 
 QByteArray CSettings::getBytes(const CStringUtf8& key) const
 {
-    return m_settings->value(settingsKey(key)).toByteArray();
+    return m_settings->value(orv::base::toQString(key)).toByteArray();
 }
 
 std::int32_t CSettings::getInt(const CStringUtf8& key, std::int32_t defaultValue) const
 {
-    return m_settings->value(settingsKey(key), QVariant(static_cast<int>(defaultValue))).toInt();
+    return m_settings->value(orv::base::toQString(key), QVariant(static_cast<int>(defaultValue)))
+        .toInt();
 }
 
 std::uint32_t CSettings::getUInt(const CStringUtf8& key, std::uint32_t defaultValue) const
 {
-    return m_settings->value(settingsKey(key), QVariant(static_cast<uint>(defaultValue))).toUInt();
+    return m_settings->value(orv::base::toQString(key), QVariant(static_cast<uint>(defaultValue)))
+        .toUInt();
 }
 
 std::int64_t CSettings::getInt64(const CStringUtf8& key, std::int64_t defaultValue) const
 {
-    return m_settings->value(settingsKey(key), QVariant(static_cast<qlonglong>(defaultValue)))
+    return m_settings
+        ->value(orv::base::toQString(key), QVariant(static_cast<qlonglong>(defaultValue)))
         .toLongLong();
 }
 
 double CSettings::getDouble(const CStringUtf8& key, double defaultValue) const
 {
-    return m_settings->value(settingsKey(key), QVariant(defaultValue)).toDouble();
+    return m_settings->value(orv::base::toQString(key), QVariant(defaultValue)).toDouble();
 }
 
 bool CSettings::getBool(const CStringUtf8& key, bool defaultValue) const
 {
-    return m_settings->value(settingsKey(key), QVariant(defaultValue)).toBool();
+    return m_settings->value(orv::base::toQString(key), QVariant(defaultValue)).toBool();
 }
 
 bool CSettings::hasValue(const CStringUtf8& key) const
 {
-    return m_settings->value(settingsKey(key)).isValid();
+    return m_settings->value(orv::base::toQString(key)).isValid();
 }
 
 } // namespace Poker::cc

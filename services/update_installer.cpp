@@ -3,6 +3,7 @@
 #include "base/directory.h"
 #include "base/exceptions.h"
 #include "base/logging/logger.h"
+#include "base/qt_text.h"
 #include "services/archive.h"
 #include "services/update_paths.h"
 #include "services/update_signature.h"
@@ -68,16 +69,6 @@ CStringUtf8 installerFolderOf(const CStringUtf8& path)
     const std::string_view text = path.view();
     const std::size_t slash = text.find_last_of('/');
     return slash == std::string_view::npos ? CStringUtf8() : CStringUtf8(text.substr(0, slash + 1));
-}
-
-CStringUtf8 installerUtf8(const QString& text)
-{
-    return CStringUtf8(text.toUtf8().constData());
-}
-
-QString installerText(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.length()));
 }
 
 // An archive's entries as they will be written, checked before anything is.
@@ -528,8 +519,8 @@ bool CUpdateInstaller::installApplicationUpdate(const IniSections& pending)
                 }
             }
             items << QLatin1String(isArchive ? kArchiveOption : kFileOption)
-                  << installerText(source)
-                  << installerText(isArchive ? installerFolderOf(path) : path);
+                  << orv::base::toQString(source)
+                  << orv::base::toQString(isArchive ? installerFolderOf(path) : path);
         }
     }
 
@@ -557,7 +548,7 @@ bool CUpdateInstaller::installApplicationUpdate(const IniSections& pending)
                                     : QProcess::startDetached(installer, arguments);
     if (!started)
         throw orv::base::ELogicError(CStringUtf8("Could not start the installer ") +
-                                     CStringUtf8(installer.toUtf8().constData()));
+                                     orv::base::fromQString(installer));
     deleteFile(updateListPath());
     return true;
 }
@@ -622,7 +613,8 @@ bool CUpdateInstaller::runInstallCommand(const QStringList& arguments)
     while (at + 2 < arguments.size() && (arguments[at] == QLatin1String(kArchiveOption) ||
                                          arguments[at] == QLatin1String(kFileOption))) {
         items.push_back({arguments[at] == QLatin1String(kArchiveOption),
-                         installerUtf8(arguments[at + 1]), installerUtf8(arguments[at + 2])});
+                         orv::base::fromQString(arguments[at + 1]),
+                         orv::base::fromQString(arguments[at + 2])});
         at += 3;
     }
     if (at + 1 >= arguments.size() || arguments[at] != QLatin1String(kRelaunchOption))
@@ -652,7 +644,7 @@ bool CUpdateInstaller::runInstallCommand(const QStringList& arguments)
     const bool started = m_launcher ? m_launcher(relaunch, relaunchArguments)
                                     : QProcess::startDetached(relaunch, relaunchArguments);
     if (!started)
-        fail(CStringUtf8("Could not relaunch ") + installerUtf8(relaunch));
+        fail(CStringUtf8("Could not relaunch ") + orv::base::fromQString(relaunch));
     return placed;
 }
 
