@@ -127,18 +127,20 @@ public:
     cdm::CClientDataModel model;
 };
 
-// Argument 0: the list refreshes a store that holds every table (each record changed);
-// 1: the first list, into an empty store.
-void BM_HandlerTablesList5000(benchmark::State& state)
+// One list through its handler per iteration, alternating two versions so that every record
+// changes. `first`: each list goes into a new, empty model instead.
+void runListHandlerBench(benchmark::State& state,
+                         const std::shared_ptr<Poker::CMessage> (&lists)[2],
+                         void (CListsBenchModel::*handle)(const std::shared_ptr<Poker::CMessage>&),
+                         std::int64_t itemsPerList)
 {
     const bool first = state.range(0) == 1;
     auto bench = std::make_unique<CListsBenchModel>();
-    const std::shared_ptr<Poker::CMessage> answers[2] = {tablesListAnswer(0), tablesListAnswer(1)};
-    bench->handleTablesList(answers[1]);
+    ((*bench).*handle)(lists[1]);
     drainListsNotifications(bench->model);
     int variant = 0;
     for (auto _ : state) {
-        bench->handleTablesList(answers[variant]);
+        ((*bench).*handle)(lists[variant]);
         variant ^= 1;
         state.PauseTiming();
         drainListsNotifications(bench->model);
@@ -147,7 +149,15 @@ void BM_HandlerTablesList5000(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kListsTableCount);
+    state.SetItemsProcessed(state.iterations() * itemsPerList);
+}
+
+// Argument 0: the list refreshes a store that holds every table (each record changed);
+// 1: the first list, into an empty store.
+void BM_HandlerTablesList5000(benchmark::State& state)
+{
+    const std::shared_ptr<Poker::CMessage> answers[2] = {tablesListAnswer(0), tablesListAnswer(1)};
+    runListHandlerBench(state, answers, &CListsBenchModel::handleTablesList, kListsTableCount);
 }
 BENCHMARK(BM_HandlerTablesList5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -155,24 +165,9 @@ BENCHMARK(BM_HandlerTablesList5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // first list of the tournament.
 void BM_HandlerTournamentPlayers5000(benchmark::State& state)
 {
-    const bool first = state.range(0) == 1;
-    auto bench = std::make_unique<CListsBenchModel>();
     const std::shared_ptr<Poker::CMessage> pushes[2] = {tournamentPlayersPush(0),
                                                         tournamentPlayersPush(1)};
-    bench->handlePlayers(pushes[1]);
-    drainListsNotifications(bench->model);
-    int variant = 0;
-    for (auto _ : state) {
-        bench->handlePlayers(pushes[variant]);
-        variant ^= 1;
-        state.PauseTiming();
-        drainListsNotifications(bench->model);
-        if (first) {
-            bench = std::make_unique<CListsBenchModel>();
-        }
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kListsPlayerCount);
+    runListHandlerBench(state, pushes, &CListsBenchModel::handlePlayers, kListsPlayerCount);
 }
 BENCHMARK(BM_HandlerTournamentPlayers5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
