@@ -6,10 +6,13 @@
 #                                      # its tests/*.cpp into the layer's test program
 #       [DEPENDS <targets>]            # public link dependencies
 #       [PCH <headers>]                # headers to precompile (std or Qt)
-#       [QT_TESTS])                    # tests run inside one offscreen QApplication
+#       [QT_TESTS]                     # tests run inside one offscreen QApplication
+#       [DISPLAY_TESTS])               # each folder's tests/display/*.cpp also form
+#                                      # vq_<name>_display_tests, run on Xvfb
 #
 # Creates the static library vq_<name> and, when tests exist, vq_<name>_tests,
-# whose cases carry the CTest label <name>.
+# whose cases carry the CTest label <name>. Display tests (focus, activation, window frames,
+# screenshots: what the offscreen platform cannot show) carry the labels <name> and display.
 
 # Every library, test program, benchmark and fuzz target links vq_build_settings PRIVATE
 # (through vq_apply_settings): one warning set and one set of Qt defines for the whole tree.
@@ -32,9 +35,10 @@ function(vq_apply_settings target)
 endfunction()
 
 function(vq_add_layer name)
-  cmake_parse_arguments(L "QT_TESTS" "" "DIRS;DEPENDS;PCH" ${ARGN})
+  cmake_parse_arguments(L "QT_TESTS;DISPLAY_TESTS" "" "DIRS;DEPENDS;PCH" ${ARGN})
   set(sources)
   set(test_sources)
+  set(display_test_sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp
                                             ${PROJECT_SOURCE_DIR}/${dir}/*.h)
@@ -42,6 +46,11 @@ function(vq_add_layer name)
                                           ${PROJECT_SOURCE_DIR}/${dir}/tests/*.h)
     list(APPEND sources ${dir_sources})
     list(APPEND test_sources ${dir_tests})
+    if(L_DISPLAY_TESTS)
+      file(GLOB dir_display_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/tests/display/*.cpp
+                                                    ${PROJECT_SOURCE_DIR}/${dir}/tests/display/*.h)
+      list(APPEND display_test_sources ${dir_display_tests})
+    endif()
   endforeach()
 
   set(lib vq_${name})
@@ -78,5 +87,23 @@ function(vq_add_layer name)
       # A hung case fails the run in minutes rather than at CTest's 25-minute default.
       TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
+
+  if(VQ_BUILD_TESTS AND display_test_sources)
+    find_program(VQ_XVFB_RUN xvfb-run REQUIRED)
+    set(display_tests ${lib}_display_tests)
+    add_executable(${display_tests} ${display_test_sources})
+    vq_apply_settings(${display_tests})
+    target_link_libraries(${display_tests} PRIVATE ${lib} vq_testsupport_qt GTest::gtest GTest::gmock)
+    target_precompile_headers(${display_tests} REUSE_FROM vq_testsupport_qt)
+    # One X server per program (-a picks a free display), 24-bit so that screenshots keep
+    # their colours. The program writes its screenshots under its working folder.
+    add_test(NAME ${display_tests}
+      COMMAND ${VQ_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${display_tests}>
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${display_tests} PROPERTIES
+      LABELS "${name};display"
+      TIMEOUT 600
+      ENVIRONMENT "VQ_TEST_DISPLAY=1;QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
 endfunction()

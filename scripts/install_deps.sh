@@ -13,6 +13,7 @@ PACKAGES=(
   libssl-dev openssl zlib1g-dev libzip-dev libtinyxml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales tzdata python3
+  xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 
 missing=()
