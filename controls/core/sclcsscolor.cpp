@@ -1,0 +1,25 @@
+#include "controls/core/sclcsscolor.h"
+
+namespace Poker::scl {
+
+orv::base::CStringUtf8 cssColor(std::uint32_t color, bool withAlpha)
+{
+    using orv::base::CStringUtf8;
+    const CStringUtf8 red = CStringUtf8::fromUInt(color & 0xFFU);
+    const CStringUtf8 green = CStringUtf8::fromUInt((color >> 8) & 0xFFU);
+    const CStringUtf8 blue = CStringUtf8::fromUInt((color >> 16) & 0xFFU);
+    CStringUtf8 css(withAlpha ? "rgba( " : "rgb( ");
+    css += red;
+    css += ", ";
+    css += green;
+    css += ", ";
+    css += blue;
+    if (withAlpha) {
+        css += ", ";
+        css += CStringUtf8::fromDouble(static_cast<double>((color >> 24) & 0xFFU) / 255.0);
+    }
+    css += " )";
+    return css;
+}
+
+} // namespace Poker::scl
