@@ -1,8 +1,10 @@
 #pragma once
 // The benchmark program's one Qt application, created on first use: benchmarks of code that
-// needs an event loop (the HTTP client, the updater) share it.
+// needs an event loop (the HTTP client, the updater) or the font database (the controls'
+// fonts and text measuring) share it. Without a display it runs on the offscreen platform.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace vq_bench {
 
@@ -11,9 +13,16 @@ inline QCoreApplication& qtApplication()
     static int argc = 1;
     static char name[] = "vq_bench";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = QCoreApplication::instance() != nullptr
-                                               ? QCoreApplication::instance()
-                                               : new QCoreApplication(argc, argv);
+    static QCoreApplication* application = [] {
+        if (QCoreApplication::instance() != nullptr) {
+            return QCoreApplication::instance();
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+            qEnvironmentVariableIsEmpty("DISPLAY")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return static_cast<QCoreApplication*>(new QGuiApplication(argc, argv));
+    }();
     return *application;
 }
 
