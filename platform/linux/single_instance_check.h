@@ -73,7 +73,8 @@ public:
     // Every setting from its default; may be constructed before the application object.
     SingleInstanceCheck();
     explicit SingleInstanceCheck(Settings settings);
-    // Releases the lock and closes the server (releaseInstance).
+    // Releases the lock and closes the server (releaseInstance). A check that was run is
+    // released (or destroyed) before the application object ends: its server is a Qt object.
     ~SingleInstanceCheck();
 
     // Called on the GUI thread when another start asks this copy to come forward.
