@@ -52,10 +52,8 @@ void BM_FontFaceResolution(benchmark::State& state)
             benchmark::DoNotOptimize(&desc.qFont());
         }
     }
+    // items_per_second: resolutions per second (the goal, 20 us each, is 50k/s).
     state.SetItemsProcessed(state.iterations() * kResolutions);
-    state.counters["us_per_resolution"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kResolutions / 1e6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     CFontDesc::forgetInstalledFamilies();
 }
 BENCHMARK(BM_FontFaceResolution)->Unit(benchmark::kMillisecond);
