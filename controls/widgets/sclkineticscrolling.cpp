@@ -6,7 +6,6 @@
 #include <QScrollerProperties>
 #include <QVariant>
 
-
 namespace Poker::scl {
 
 namespace {
