@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include <functional>
-
 #include <ostream>
 
 namespace Poker::scl {
