@@ -1,8 +1,10 @@
 #pragma once
 // The benchmark program's one Qt application, created on first use: benchmarks of code that
-// needs an event loop (the HTTP client, the updater) share it.
+// needs an event loop (the HTTP client, the updater) or pixmaps (the images) share it. A GUI
+// application, on the offscreen platform unless the environment names another.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace vq_bench {
 
@@ -11,9 +13,15 @@ inline QCoreApplication& qtApplication()
     static int argc = 1;
     static char name[] = "vq_bench";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = QCoreApplication::instance() != nullptr
-                                               ? QCoreApplication::instance()
-                                               : new QCoreApplication(argc, argv);
+    static QCoreApplication* application = [] {
+        if (QCoreApplication::instance() != nullptr) {
+            return QCoreApplication::instance();
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return static_cast<QCoreApplication*>(new QGuiApplication(argc, argv));
+    }();
     return *application;
 }
 

@@ -425,7 +425,19 @@ void CImage::scaled(int w, int h, CImage& result) const
     if (result.m_animated || isNull() || m_pending) {
         return; // a pending image takes its new size when it is reloaded
     }
-    scaleRasterPixels(w, h, result);
+    const bool baseHidden =
+        std::any_of(m_subImages.begin(), m_subImages.end(), [this](const CSubImage& sub) {
+            return sub.point == CPoint(0, 0) && sub.image.width() >= m_displaySize.width &&
+                   sub.image.height() >= m_displaySize.height &&
+                   CImageAccess::coversOpaquely(sub.image);
+        });
+    if (baseHidden) {
+        // An opaque sub-image covers the whole image (a table's felt): the image's own
+        // pixels would be painted over at once, so they are not scaled.
+        result.m_pixmap = image_detail::transparentCanvas(w, h, appDevicePixelRatio());
+    } else {
+        scaleRasterPixels(w, h, result);
+    }
     if (m_brightness != 255) {
         CImage darkened;
         result.drawRectTo(result.rect(), 0, 0, darkened, m_brightness, true);

@@ -111,6 +111,11 @@ TEST_F(ImageDrawTest, RedrawingAComposition1000TimesKeepsTheSubImageListLength)
     }
     EXPECT_EQ(scene.subImages().size(), 2u);
     EXPECT_EQ(pixelAt(scene.pixmap(), 49, 19 + 1), QColor(Qt::red));
+    // Rebuilt at twice the size from the two records.
+    CImage rescaled;
+    scene.scaled(400, 200, rescaled);
+    EXPECT_EQ(pixelAt(rescaled.pixmap(), 10, 10), QColor(Qt::darkGreen));
+    EXPECT_EQ(pixelAt(rescaled.pixmap(), 103, 43), QColor(Qt::red));
 }
 
 TEST_F(ImageDrawTest, CopyRectGivesAPlainCopyOrAViewOfTheRectangle)
