@@ -1,5 +1,7 @@
 #include "controls/core/sclimagematrix.h"
 
+#include "controls/core/sclimage_private.h"
+
 #include <QRegion>
 
 #include <algorithm>
@@ -47,6 +49,16 @@ bool CImageMatrix::loadImage(const CImage& image, unsigned nCols, unsigned nRows
         matrixMisuse("nCols > 0");
     }
     if (image.isNull()) {
+        return false;
+    }
+    if (nCols > static_cast<unsigned>(std::max(image.width(), 0)) ||
+        nRows > static_cast<unsigned>(std::max(image.height(), 0))) {
+        // Cells narrower than a pixel show nothing, and a skin's absurd counts would
+        // allocate millions of them.
+        image_detail::warn("Image matrix refused: ", orv::base::CStringUtf8::fromUInt(nCols), "x",
+                           orv::base::CStringUtf8::fromUInt(nRows), " cells of a ",
+                           orv::base::CStringUtf8::fromInt(image.width()), "x",
+                           orv::base::CStringUtf8::fromInt(image.height()), " sheet");
         return false;
     }
     const CImage sheet(image); // the argument may be one of this matrix's own images

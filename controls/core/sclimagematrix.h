@@ -27,7 +27,8 @@ public:
     // Zero counts are programming errors.
     bool loadImage(const orv::base::CStringUtf8& path, unsigned nCols, unsigned nRows);
     // Cuts the image into nCols x nRows cells of (width / nCols, height / nRows), each
-    // truncated; false (the matrix unchanged) for a null image.
+    // truncated; false (the matrix unchanged, with a warning for the counts) for a null
+    // image or for more columns or rows than the image has pixels.
     bool loadImage(const CImage& image, unsigned nCols, unsigned nRows);
     // Replaces the sheet and cuts it again with the current grid; a sheet replacing another
     // is scaled to the old one's size.

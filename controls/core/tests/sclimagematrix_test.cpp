@@ -82,6 +82,8 @@ TEST_F(ImageMatrixTest, AFailedLoadKeepsThePreviousContent)
     const ImageLogWatch log;
     EXPECT_FALSE(matrix.loadImage(path(QStringLiteral("missing.png")), 4, 4));
     EXPECT_FALSE(matrix.loadImage(CImage(), 4, 4));
+    EXPECT_FALSE(matrix.loadImage(CImage(40, 20), 41, 1));
+    EXPECT_FALSE(matrix.loadImage(CImage(40, 20), 1, 4000000000u));
     EXPECT_TRUE(log.warned());
     EXPECT_EQ(matrix.cols(), 2);
     EXPECT_EQ(matrix.cellCount(), 2u);
