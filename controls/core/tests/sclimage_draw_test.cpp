@@ -192,15 +192,24 @@ TEST_F(ImageDrawTest, BrightnessZeroDarkensTheDrawnPixelsToDarkGrey)
     const CImage square = fromQImage(solid(10, 10, Qt::yellow));
     const struct
     {
+        double ratio;
         std::uint8_t brightness;
         QColor expected;
-    } cases[] = {{0, QColor(64, 64, 64, 255)}, {255, QColor(Qt::yellow)}};
+    } cases[] = {{1.0, 0, QColor(64, 64, 64, 255)},
+                 {1.0, 255, QColor(Qt::yellow)},
+                 {2.0, 0, QColor(64, 64, 64, 255)}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.brightness));
+        SCOPED_TRACE(testing::Message()
+                     << "ratio " << c.ratio << " brightness " << int(c.brightness));
+        const ScopedDevicePixelRatio ratio(c.ratio);
+        const int scale = static_cast<int>(c.ratio);
         CImage canvas(30, 30);
         square.drawTo(5, 5, canvas, c.brightness);
-        EXPECT_EQ(pixelAt(canvas.pixmap(), 7, 7), c.expected);
-        EXPECT_EQ(pixelAt(canvas.pixmap(), 2, 2).alpha(), 0); // transparent stays transparent
+        EXPECT_EQ(pixelAt(canvas.pixmap(), 7 * scale, 7 * scale), c.expected);
+        EXPECT_EQ(pixelAt(canvas.pixmap(), 14 * scale, 14 * scale), c.expected);
+        // Transparent pixels stay transparent.
+        EXPECT_EQ(pixelAt(canvas.pixmap(), 2 * scale, 2 * scale).alpha(), 0);
+        EXPECT_EQ(pixelAt(canvas.pixmap(), 16 * scale, 16 * scale).alpha(), 0);
         EXPECT_EQ(canvas.subImages().back().image.brightness(), c.brightness);
 
         // Painted into a painter with its sub-images, the darkening is applied again.
@@ -212,6 +221,53 @@ TEST_F(ImageDrawTest, BrightnessZeroDarkensTheDrawnPixelsToDarkGrey)
         }
         EXPECT_EQ(pixelAt(device, 7, 7), c.expected);
     }
+}
+
+TEST_F(ImageDrawTest, CompositesDropAndRegainThePixelsOfTheirParts)
+{
+    CImage part;
+    ASSERT_TRUE(part.load(writePng(QStringLiteral("part.png"), solid(8, 8, Qt::red))));
+    CImage canvas(30, 30);
+    part.drawTo(5, 5, canvas);
+    canvas.unload();
+    EXPECT_FALSE(canvas.isPending()); // no file of its own: keeps its pixels
+    EXPECT_TRUE(canvas.subImages()[0].image.isPending());
+
+    // Painting reads pending parts from reloaded copies; reload() brings them back.
+    QPixmap device(30, 30);
+    device.fill(Qt::transparent);
+    {
+        QPainter painter(&device);
+        canvas.draw(painter);
+    }
+    EXPECT_EQ(pixelAt(device, 6, 6), QColor(Qt::red));
+    canvas.reload();
+    EXPECT_FALSE(canvas.subImages()[0].image.isPending());
+
+    canvas.unload();
+    CImage bigger;
+    canvas.scaled(60, 60, bigger);
+    EXPECT_EQ(pixelAt(bigger.pixmap(), 14, 14), QColor(Qt::red));
+}
+
+TEST_F(ImageDrawTest, AnSvgWithoutACachedPixmapRendersStraightIntoThePainter)
+{
+    CImage vector;
+    ASSERT_TRUE(vector.load(writeBytes(QStringLiteral("n.svg"), svgHalves(20, 10))));
+    EXPECT_TRUE(vector.holdsPixels());
+    vector.setCachePixmap(false);
+    EXPECT_FALSE(vector.holdsPixels());
+    QPixmap device(40, 20);
+    device.fill(Qt::transparent);
+    {
+        QPainter painter(&device);
+        vector.draw(painter, CPosition(0, 0, 40, 20));
+    }
+    EXPECT_FALSE(vector.holdsPixels());
+    EXPECT_EQ(pixelAt(device, 5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(pixelAt(device, 35, 15), QColor(0, 0, 255));
+    vector.setCachePixmap(true);
+    EXPECT_TRUE(vector.holdsPixels());
 }
 
 TEST_F(ImageDrawTest, RecolouringTurnsShadesOfOneColourIntoShadesOfAnother)
