@@ -1,7 +1,8 @@
 #pragma once
 // The benchmark program's one Qt application, created on first use: benchmarks of code that
-// needs an event loop (the HTTP client, the updater) or the font database (the controls'
-// fonts and text measuring) share it. Without a display it runs on the offscreen platform.
+// needs an event loop (the HTTP client, the updater), the font database (fonts and text
+// measuring) or pixmaps (the images) share it. A GUI application, on the offscreen platform
+// unless the environment names another, so that figures do not depend on a display.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,8 +18,7 @@ inline QCoreApplication& qtApplication()
         if (QCoreApplication::instance() != nullptr) {
             return QCoreApplication::instance();
         }
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-            qEnvironmentVariableIsEmpty("DISPLAY")) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         return static_cast<QCoreApplication*>(new QGuiApplication(argc, argv));

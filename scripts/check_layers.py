@@ -10,7 +10,7 @@ use each other), its folders, and the Qt modules it may link.
                                             build (a library links only lower ranks, and only
                                             the Qt modules its row allows, transitively)
 
-A file in <folder>/tests/ belongs to the folder's library. fuzz/, bench/, testsupport/ and the
+A file in <folder>/tests/ (or a folder inside it) belongs to the folder's library. fuzz/, bench/, testsupport/ and the
 build folders are programs over the layers and are not checked. Exit status 1 lists every fault.
 """
 
@@ -66,10 +66,12 @@ def folder_map(layers):
 
 
 def owner_of(path, owners):
-    """The layer of a file or include path, by its folder (tests/ belongs to its parent)."""
+    """The layer of a file or include path, by its folder (tests/ and the folders inside it,
+    such as tests/display/, belong to the folder that holds tests/)."""
     folder = os.path.dirname(path)
-    if os.path.basename(folder) == "tests":
-        folder = os.path.dirname(folder)
+    parts = folder.split("/")
+    if "tests" in parts:
+        folder = "/".join(parts[: parts.index("tests")])
     return owners.get(folder)
 
 

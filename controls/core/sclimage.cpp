@@ -22,7 +22,7 @@ namespace {
 
 double sImageDevicePixelRatioOverride = 0.0;
 
-CStringUtf8 quotedPath(const CStringUtf8& path)
+CStringUtf8 quotedImagePath(const CStringUtf8& path)
 {
     CStringUtf8 text(path.length() + 3);
     text += '\'';
@@ -208,7 +208,7 @@ bool CImage::load(const CStringUtf8& path, const CPosition& crop)
                 clear();
                 return false;
             }
-            renderer = image_detail::makeSvgRenderer(bytes, quotedPath(resolved));
+            renderer = image_detail::makeSvgRenderer(bytes, quotedImagePath(resolved));
             if (!renderer) {
                 clear();
                 return false;
@@ -328,13 +328,13 @@ CSize CImage::imageSize(const CStringUtf8& path)
     const image_detail::ESourceKind kind = image_detail::sourceKindOf(path);
     if (kind == image_detail::ESourceKind::Svg) {
         QByteArray text;
-        if (!image_detail::svgTextOf(bytes, quotedPath(path), &text)) {
+        if (!image_detail::svgTextOf(bytes, quotedImagePath(path), &text)) {
             return CSize();
         }
         size = image_detail::svgReaderSize(text);
         if (size.width < 1 || size.height < 1) {
             std::shared_ptr<QSvgRenderer> renderer =
-                image_detail::makeSvgRenderer(text, quotedPath(path));
+                image_detail::makeSvgRenderer(text, quotedImagePath(path));
             if (!renderer) {
                 return CSize();
             }

@@ -71,7 +71,7 @@ bool everyPixelOpaque(const QPixmap& pixmap)
     return opaque;
 }
 
-QRect pixelRect(const CPosition& logical, double ratio)
+QRect devicePixelRect(const CPosition& logical, double ratio)
 {
     return QRect(static_cast<int>(logical.left() * ratio), static_cast<int>(logical.top() * ratio),
                  static_cast<int>(logical.width * ratio), static_cast<int>(logical.height * ratio));
@@ -96,8 +96,8 @@ void darkenOnPixmap(QPainter& painter, const QRectF& destination, std::uint8_t b
     }
     // The region of the darkened area only: the same clip as the whole pixmap's region
     // intersected with it, at a fraction of the cost on large canvases.
-    QPixmap part =
-        target.copy(pixelRect(CPosition(area.x(), area.y(), area.width(), area.height()), ratio));
+    QPixmap part = target.copy(
+        devicePixelRect(CPosition(area.x(), area.y(), area.width(), area.height()), ratio));
     part.setDevicePixelRatio(ratio);
     const QRegion clip = regionFromPixmap(part).translated(area.topLeft());
     painter.save();
@@ -108,7 +108,7 @@ void darkenOnPixmap(QPainter& painter, const QRectF& destination, std::uint8_t b
     painter.restore();
 }
 
-bool paintable(const QPaintDevice* device)
+bool isPaintableDevice(const QPaintDevice* device)
 {
     return device != nullptr && device->width() > 0 && device->height() > 0;
 }
@@ -315,7 +315,7 @@ void CImage::drawRectTo(const CPosition& r, int x, int y, CImage& target, std::u
                            isBrightness ? value : 255, isBrightness ? 255 : value);
             if (recordAsSubImage && !whole && !isSvg()) {
                 // The record shows the part drawn, not the whole source.
-                QPixmap part = pixels.copy(pixelRect(source, pixels.devicePixelRatio()));
+                QPixmap part = pixels.copy(devicePixelRect(source, pixels.devicePixelRatio()));
                 part.setDevicePixelRatio(pixels.devicePixelRatio());
                 layer.m_pixmap = part;
             }
@@ -397,6 +397,10 @@ void CImage::scaled(int w, int h, CImage& result) const
         source.scaled(w, h, result);
         return;
     }
+    if (w == m_displaySize.width && h == m_displaySize.height) {
+        result = *this;
+        return;
+    }
     if (w < 1 || h < 1) {
         image_detail::warn("Image scaled to a size below 1: ", orv::base::CStringUtf8::fromInt(w),
                            "x", orv::base::CStringUtf8::fromInt(h));
@@ -404,9 +408,6 @@ void CImage::scaled(int w, int h, CImage& result) const
         return;
     }
     result = *this;
-    if (w == m_displaySize.width && h == m_displaySize.height) {
-        return;
-    }
     result.m_pixmap = QPixmap();
     result.m_displaySize = CSize(w, h);
     if (m_displaySize.width > 0 && m_displaySize.height > 0) {
@@ -425,7 +426,19 @@ void CImage::scaled(int w, int h, CImage& result) const
     if (result.m_animated || isNull() || m_pending) {
         return; // a pending image takes its new size when it is reloaded
     }
-    scaleRasterPixels(w, h, result);
+    const bool baseHidden =
+        std::any_of(m_subImages.begin(), m_subImages.end(), [this](const CSubImage& sub) {
+            return sub.point == CPoint(0, 0) && sub.image.width() >= m_displaySize.width &&
+                   sub.image.height() >= m_displaySize.height &&
+                   CImageAccess::coversOpaquely(sub.image);
+        });
+    if (baseHidden) {
+        // An opaque sub-image covers the whole image (a table's felt): the image's own
+        // pixels would be painted over at once, so they are not scaled.
+        result.m_pixmap = image_detail::transparentCanvas(w, h, appDevicePixelRatio());
+    } else {
+        scaleRasterPixels(w, h, result);
+    }
     if (m_brightness != 255) {
         CImage darkened;
         result.drawRectTo(result.rect(), 0, 0, darkened, m_brightness, true);
@@ -479,7 +492,7 @@ void CImage::scaleRasterPixels(int w, int h, CImage& result) const
         CImage fresh;
         if (fresh.load(m_path) && !fresh.m_pixmap.isNull()) {
             const double freshRatio = fresh.m_pixmap.devicePixelRatio();
-            base = fresh.m_pixmap.copy(pixelRect(m_sourceRect, freshRatio));
+            base = fresh.m_pixmap.copy(devicePixelRect(m_sourceRect, freshRatio));
             base.setDevicePixelRatio(freshRatio);
         }
     }
@@ -616,7 +629,7 @@ void CImage::renderSvgInto(QPainter& painter, const CPoint& at, const CSize& siz
 
 void CImage::renderSvgTo(QPaintDevice* device, const CPoint& at, const CSize& size) const
 {
-    if (!m_renderer || !paintable(device)) {
+    if (!m_renderer || !isPaintableDevice(device)) {
         return;
     }
     QPainter painter(device);
@@ -634,7 +647,7 @@ void drawPixmapInto(const QPixmap& pixmap, QPainter& painter, const CPosition& s
     if (opacity != 255) {
         painter.setOpacity(opacity / 255.0);
     }
-    QRect pixels = pixelRect(source, pixmap.devicePixelRatio());
+    QRect pixels = devicePixelRect(source, pixmap.devicePixelRatio());
     if (pixels.width() == 0) {
         pixels.setWidth(pixmap.width());
     }
@@ -651,7 +664,7 @@ void drawPixmapInto(const QPixmap& pixmap, QPainter& painter, const CPosition& s
 void drawPixmapTo(const QPixmap& pixmap, QPaintDevice* device, const CPosition& source,
                   const CPosition& destination, std::uint8_t brightness, std::uint8_t opacity)
 {
-    if (pixmap.isNull() || !paintable(device)) {
+    if (pixmap.isNull() || !isPaintableDevice(device)) {
         return;
     }
     QPainter painter(device);

@@ -34,7 +34,7 @@ void emptyCachesAtApplicationExit()
     caches.sizes.clear();
 }
 
-bool startsWith(const QByteArray& bytes, const char* magic)
+bool bytesStartWith(const QByteArray& bytes, const char* magic)
 {
     const auto length = static_cast<int>(std::strlen(magic));
     return bytes.size() >= length && std::memcmp(bytes.constData(), magic, length) == 0;
@@ -42,27 +42,27 @@ bool startsWith(const QByteArray& bytes, const char* magic)
 
 bool looksLikePng(const QByteArray& bytes)
 {
-    return startsWith(bytes, "\x89PNG\r\n\x1a\n");
+    return bytesStartWith(bytes, "\x89PNG\r\n\x1a\n");
 }
 
 bool looksLikeJpeg(const QByteArray& bytes)
 {
-    return startsWith(bytes, "\xff\xd8\xff");
+    return bytesStartWith(bytes, "\xff\xd8\xff");
 }
 
 bool looksLikeGif(const QByteArray& bytes)
 {
-    return startsWith(bytes, "GIF8");
+    return bytesStartWith(bytes, "GIF8");
 }
 
 bool looksLikeBmp(const QByteArray& bytes)
 {
-    return startsWith(bytes, "BM");
+    return bytesStartWith(bytes, "BM");
 }
 
 bool looksLikeWebp(const QByteArray& bytes)
 {
-    return startsWith(bytes, "RIFF") && bytes.size() >= 12 &&
+    return bytesStartWith(bytes, "RIFF") && bytes.size() >= 12 &&
            std::memcmp(bytes.constData() + 8, "WEBP", 4) == 0;
 }
 
@@ -109,9 +109,9 @@ bool jpegEndPresent(const QByteArray& bytes)
     return bytes.indexOf("\xff\xd9", from) >= 0;
 }
 
-bool isGzip(const QByteArray& bytes)
+bool isGzipData(const QByteArray& bytes)
 {
-    return startsWith(bytes, "\x1f\x8b");
+    return bytesStartWith(bytes, "\x1f\x8b");
 }
 
 bool inflateGzip(const QByteArray& in, QByteArray* out)
@@ -145,7 +145,7 @@ bool inflateGzip(const QByteArray& in, QByteArray* out)
     return status == Z_STREAM_END;
 }
 
-QPixmap decodeAs(const QByteArray& bytes, const char* format)
+QPixmap decodeRasterAs(const QByteArray& bytes, const char* format)
 {
     QPixmap pixmap;
     pixmap.loadFromData(bytes, format);
@@ -251,7 +251,7 @@ bool rasterBytesLookSound(const QByteArray& bytes)
     if (looksLikeJpeg(bytes)) {
         return jpegEndPresent(bytes);
     }
-    if (isGzip(bytes)) {
+    if (isGzipData(bytes)) {
         // Compressed SVG reaches Qt's SVG image reader, which warns about bad compression.
         QByteArray inflated;
         return inflateGzip(bytes, &inflated);
@@ -280,7 +280,7 @@ bool isAnimation(const QByteArray& bytes, CSize* frameSize)
 
 bool svgTextOf(const QByteArray& bytes, const CStringUtf8& what, QByteArray* text)
 {
-    if (!isGzip(bytes)) {
+    if (!isGzipData(bytes)) {
         *text = bytes;
         return true;
     }
@@ -357,17 +357,17 @@ QPixmap decodeRaster(const QByteArray& bytes, const CStringUtf8& what)
         warn("Image data is damaged or empty: ", what);
         return QPixmap();
     }
-    QPixmap pixmap = decodeAs(bytes, nullptr);
+    QPixmap pixmap = decodeRasterAs(bytes, nullptr);
     // The explicit retries only where the bytes start like the format: the JPEG decoder
     // warns about anything else.
     if (pixmap.isNull() && looksLikeJpeg(bytes)) {
-        pixmap = decodeAs(bytes, "JPG");
+        pixmap = decodeRasterAs(bytes, "JPG");
     }
     if (pixmap.isNull() && looksLikeGif(bytes)) {
-        pixmap = decodeAs(bytes, "GIF");
+        pixmap = decodeRasterAs(bytes, "GIF");
     }
     if (pixmap.isNull() && looksLikeBmp(bytes)) {
-        pixmap = decodeAs(bytes, "BMP");
+        pixmap = decodeRasterAs(bytes, "BMP");
     }
     if (pixmap.isNull()) {
         warn("Image data cannot be decoded: ", what);

@@ -39,6 +39,7 @@ inline QImage halves(int w, int h, const QColor& left, const QColor& right)
 {
     QImage image = solid(w, h, left);
     QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source); // a transparent half too
     painter.fillRect(w / 2, 0, w - w / 2, h, right);
     return image;
 }
