@@ -1,0 +1,34 @@
+#pragma once
+// The pictures of a control that shows one per visual state: the first base of the control
+// interfaces with pictures (IStatic, IButton, ICheckBox, ITrackBar, IEdit, ...). For controls
+// with states the rows of the matrix are the states (one column); a matrix without cells means
+// the control has no pictures and Qt draws its default look.
+//
+// Unloading frees the pixels of every cell (row by row, column by column) while keeping what
+// rebuilds them; reloading rebuilds them. Forms unload the pictures of hidden windows.
+//
+// Threads: GUI thread only.
+
+#include "controls/core/sclimagematrix.h"
+
+namespace Poker::scl {
+
+class CControlBitmap
+{
+public:
+    CControlBitmap() = default;
+    CControlBitmap(const CControlBitmap&) = delete;
+    CControlBitmap& operator=(const CControlBitmap&) = delete;
+    virtual ~CControlBitmap();
+
+    virtual void unloadImages();
+    virtual void reloadImages();
+
+    CImageMatrix& images() { return m_images; }
+    const CImageMatrix& images() const { return m_images; }
+
+protected:
+    CImageMatrix m_images;
+};
+
+} // namespace Poker::scl
