@@ -47,6 +47,9 @@ enum VisualStateBit : int
     visualPressed = 8,
 };
 
+// The opacity of a disabled control drawn from pictures without a disabled row.
+constexpr double kDisabledOpacity = 144.0 / 255.0;
+
 class IControl : public CControlPosition<IControl>
 {
 public:
@@ -72,7 +75,11 @@ public:
     virtual const IWindow& window() const = 0;
 
     std::uint32_t styleFlags() const { return m_styleFlags; }
+    // Groups of buttons change the look bits of their members and write them back later.
+    void setStyleFlags(std::uint32_t flags) { m_styleFlags = flags; }
     bool isDefaultDrawing() const { return m_defaultDrawing; }
+    // Set by a control's creation when it has no pictures: Qt then draws its own look.
+    void setDefaultDrawing(bool on) { m_defaultDrawing = on; }
     bool isScaledByForm() const;
     bool isScaledByForm(const IWindow* form) const;
     CControlScaler controlScaler() const;

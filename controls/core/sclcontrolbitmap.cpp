@@ -22,4 +22,26 @@ void CControlBitmap::reloadImages()
     }
 }
 
+void CControlBitmap::fitMatrixToPosition(CImageMatrix& matrix, const CPosition& position)
+{
+    if (matrix.isEmpty() || !matrix.sourceImage().isSvg()) {
+        return;
+    }
+    const bool widthDiffers = position.hasWidth && matrix.cellWidth() != position.width;
+    const bool heightDiffers = position.hasHeight && matrix.cellHeight() != position.height;
+    if (!widthDiffers && !heightDiffers) {
+        return;
+    }
+    const int cellWidth = position.hasWidth ? position.width : matrix.cellWidth();
+    const int cellHeight = position.hasHeight ? position.height : matrix.cellHeight();
+    if (cellWidth <= 0 || cellHeight <= 0) {
+        return;
+    }
+    const int cols = matrix.cols();
+    const int rows = matrix.rows();
+    CImage rendered;
+    matrix.sourceImage().scaled(cellWidth * cols, cellHeight * rows, rendered);
+    matrix.loadImage(rendered, static_cast<unsigned>(cols), static_cast<unsigned>(rows));
+}
+
 } // namespace Poker::scl

@@ -9,6 +9,7 @@
 //
 // Threads: GUI thread only.
 
+#include "controls/core/sclgeometry.h"
 #include "controls/core/sclimagematrix.h"
 
 namespace Poker::scl {
@@ -23,6 +24,10 @@ public:
 
     virtual void unloadImages();
     virtual void reloadImages();
+
+    // Re-renders a matrix cut from a vector picture at the position's explicit width and
+    // height (one cell's size); raster pictures and empty matrices are left as they are.
+    static void fitMatrixToPosition(CImageMatrix& matrix, const CPosition& position);
 
     CImageMatrix& images() { return m_images; }
     const CImageMatrix& images() const { return m_images; }
