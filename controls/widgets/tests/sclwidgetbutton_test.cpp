@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +389,16 @@ TEST_F(ButtonFixture, ADisabledButtonShowsItsDisabledRowOrTheNormalOneDimmed)
     }
 }
 
+TEST_F(ButtonFixture, AStripWithFewerRowsThanItsFlagsShowsItsFirstRow)
+{
+    // A skin that announces hover and disabled rows but cuts only two.
+    auto button = std::make_unique<CMeasuredButton>(&clicks, false, false);
+    button->images().loadImage(colourStrip(60, 20, {kNormal, kPressed}), 1, 2);
+    button->create(&top, fixedPosition(0, 0, 60, 20), CStringUtf8(), CFontDesc(), 0x28, 7);
+    button->setEnabled(false);
+    EXPECT_EQ(grabbedColour(button->imageButton(), 5, 5), kNormal);
+}
+
 TEST_F(ButtonFixture, ButtonsZeroAndOneCloseTheirDialogWithoutReportingAClick)
 {
     const struct
@@ -473,10 +485,34 @@ TEST_F(ButtonFixture, TheStyleSheetMakesTheBackgroundTransparent)
     EXPECT_EQ(button->imageButton()->focusPolicy(), Qt::StrongFocus);
 }
 
+TEST_F(ButtonFixture, VectorPicturesAreRenderedAtTheFixedSizeRasterOnesAreNot)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("strip.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"40\">"
+               "<rect width=\"30\" height=\"20\" fill=\"red\"/>"
+               "<rect y=\"20\" width=\"30\" height=\"20\" fill=\"lime\"/></svg>");
+    file.close();
+    CImage vector;
+    ASSERT_TRUE(vector.load(orv::base::fromQString(path)));
+    auto scaled = makeButton(fixedPosition(0, 0, 60, 40), 0, vector);
+    EXPECT_EQ(scaled->images().cellWidth(), 60);
+    EXPECT_EQ(scaled->images().cellHeight(), 40);
+    EXPECT_EQ(grabbedColour(scaled->imageButton(), 55, 35), QColor(Qt::red));
+
+    auto raster =
+        makeButton(fixedPosition(0, 0, 60, 40), 0, colourStrip(30, 20, {kNormal, kPressed}));
+    EXPECT_EQ(raster->images().cellWidth(), 30);
+    EXPECT_EQ(raster->images().cellHeight(), 20);
+}
+
 TEST_F(ButtonFixture, TheShownTextReachesTheQtObject)
 {
-    auto button = makeButton(fixedPosition(0, 0, 60, 20), 0,
-                             colourStrip(60, 20, {kNormal, kPressed}));
+    auto button =
+        makeButton(fixedPosition(0, 0, 60, 20), 0, colourStrip(60, 20, {kNormal, kPressed}));
     button->setText(CStringUtf8("Raise"));
     EXPECT_EQ(button->imageButton()->text(), QStringLiteral("Raise"));
     button->setUpperCase(true);

@@ -111,6 +111,14 @@ TEST_F(CheckBoxFixture, RadioButtonsFromTheNewGroupFlagOnAreExclusive)
     EXPECT_EQ(third->abstractButton()->group(), group);
     EXPECT_EQ(elsewhere->abstractButton()->group(), nullptr);
 
+    // Another new-group flag under the same parent starts a second group.
+    auto secondGroupFirst = makeBox(styleRadioNewGroup, false, nullptr, 5);
+    auto secondGroupNext = makeBox(styleRadio, false, nullptr, 6);
+    QButtonGroup* secondGroup = secondGroupFirst->abstractButton()->group();
+    ASSERT_NE(secondGroup, nullptr);
+    EXPECT_NE(secondGroup, group);
+    EXPECT_EQ(secondGroupNext->abstractButton()->group(), secondGroup);
+
     // Only the one becoming checked reports; the one losing its check does not.
     first->setChecked(true, true);
     ASSERT_EQ(changes.changes.size(), 1u);
@@ -195,6 +203,15 @@ TEST_F(CheckBoxFixture, TheNaturalSizeAddsTheOriginToTheText)
         EXPECT_EQ(size, c.expected) << c.text.width << "x" << c.text.height;
         EXPECT_EQ(box->windowRect().size(), c.expected);
     }
+}
+
+TEST_F(CheckBoxFixture, TheStyleSheetMakesTheBackgroundTransparent)
+{
+    auto box = makeBox(0);
+    const QString name = box->abstractButton()->objectName();
+    EXPECT_EQ(box->abstractButton()->styleSheet(),
+              QStringLiteral("*#") + name +
+                  QStringLiteral(" { color: rgba( 0, 0, 0, 1 );background-color: transparent; }"));
 }
 
 TEST_F(CheckBoxFixture, ThePictureShowsTheCheckedRow)
