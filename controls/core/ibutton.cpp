@@ -16,14 +16,14 @@ using orv::base::CStringUtf8;
 
 namespace {
 
-bool hasLineFeed(const CStringUtf8& text)
+bool buttonTextHasLineFeed(const CStringUtf8& text)
 {
     return text.find(std::uint32_t('\n')) != text.end();
 }
 
 // The cell stretched to newWidth: caps of `cap` columns copied from both edges, every column
 // between them a copy of the old middle column.
-QPixmap stretchedCell(const QPixmap& source, int cw, int ch, int newWidth, int cap)
+QPixmap stretchedButtonCell(const QPixmap& source, int cw, int ch, int newWidth, int cap)
 {
     QImage old = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (old.size() != QSize(cw, ch)) {
@@ -79,7 +79,7 @@ void IButton::create(IWindow* /*parent*/, const CPosition& position, const CStri
     window.setAltFont(altFont != nullptr ? *altFont : font);
     window.setHoverFont(hoverFont != nullptr ? *hoverFont : font);
     own.setPosition(position);
-    if (m_adjustWidth && !hasLineFeed(text)) {
+    if (m_adjustWidth && !buttonTextHasLineFeed(text)) {
         fitImagesToText(text);
     }
 }
@@ -190,7 +190,7 @@ void IButton::fitImagesToText(const CStringUtf8& text)
                 }
                 cap = (narrower - 4) / 2;
             }
-            const QPixmap stretched = stretchedCell(cell.pixmap(), cw, ch, newWidth, cap);
+            const QPixmap stretched = stretchedButtonCell(cell.pixmap(), cw, ch, newWidth, cap);
             cell = CImage();
             cell.setPixmap(stretched);
         }

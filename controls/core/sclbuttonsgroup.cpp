@@ -9,23 +9,23 @@ namespace Poker::scl {
 
 namespace {
 
-IControl& controlOf(IButton* button)
+IControl& groupMemberControl(IButton* button)
 {
     auto* ptr = dynamic_cast<IControl*>(button);
     SCL_ASSERT(ptr != nullptr, "obj == nullptr || ptr != nullptr", "sclbuttonsgroup", "control");
     return *ptr;
 }
 
-const IControl& controlOf(const IButton* button)
+const IControl& groupMemberControl(const IButton* button)
 {
     const auto* ptr = dynamic_cast<const IControl*>(button);
     SCL_ASSERT(ptr != nullptr, "obj == nullptr || ptr != nullptr", "sclbuttonsgroup", "control");
     return *ptr;
 }
 
-bool buttonExists(const IButton* button)
+bool groupMemberExists(const IButton* button)
 {
-    return controlOf(button).window().isWindow();
+    return groupMemberControl(button).window().isWindow();
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void CButtonsGroup::append(IButton* button)
 {
     CEntry entry;
     entry.pBtn = button;
-    entry.nFlags = controlOf(button).styleFlags();
+    entry.nFlags = groupMemberControl(button).styleFlags();
     m_btns.push_back(entry);
 }
 
@@ -53,14 +53,14 @@ void CButtonsGroup::clear()
 
 void CButtonsGroup::pushLook(IButton* button)
 {
-    IControl& control = controlOf(button);
+    IControl& control = groupMemberControl(button);
     control.setStyleFlags(control.styleFlags() & ~(styleHotPair | styleHovered));
     button->setPushed(true);
 }
 
 void CButtonsGroup::release(CEntry& entry)
 {
-    controlOf(entry.pBtn).setStyleFlags(entry.nFlags);
+    groupMemberControl(entry.pBtn).setStyleFlags(entry.nFlags);
     entry.pBtn->setPushed(false);
 }
 
@@ -68,7 +68,7 @@ void CButtonsGroup::reset()
 {
     for (CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "reset");
-        if (!buttonExists(entry.pBtn)) {
+        if (!groupMemberExists(entry.pBtn)) {
             continue;
         }
         if (entry.pBtn->isPushed() || entry.bChecked) {
@@ -82,7 +82,7 @@ void CButtonsGroup::push(IButton* button)
 {
     for (CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "push");
-        if (!buttonExists(entry.pBtn)) {
+        if (!groupMemberExists(entry.pBtn)) {
             continue;
         }
         if (entry.pBtn != button) {
@@ -116,7 +116,7 @@ void CButtonsGroup::check(IButton* button, bool on)
 {
     for (CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "check");
-        if (entry.pBtn != button || !buttonExists(entry.pBtn)) {
+        if (entry.pBtn != button || !groupMemberExists(entry.pBtn)) {
             continue;
         }
         if (entry.bChecked && !on) {
@@ -149,7 +149,7 @@ int CButtonsGroup::indexOfPushed() const
     for (std::size_t i = 0; i < m_btns.size(); ++i) {
         const CEntry& entry = m_btns[i];
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "pushedIndex");
-        if (buttonExists(entry.pBtn) && entry.pBtn->isPushed() && !entry.bChecked) {
+        if (groupMemberExists(entry.pBtn) && entry.pBtn->isPushed() && !entry.bChecked) {
             return static_cast<int>(i);
         }
     }
@@ -165,7 +165,9 @@ std::int32_t CButtonsGroup::pushedDlgCtrlID() const
 {
     const int index = indexOfPushed();
     return index < 0 ? -1
-                     : controlOf(m_btns[static_cast<std::size_t>(index)].pBtn).window().dlgCtrlID();
+                     : groupMemberControl(m_btns[static_cast<std::size_t>(index)].pBtn)
+                           .window()
+                           .dlgCtrlID();
 }
 
 IButton* CButtonsGroup::pushedButton() const
@@ -186,7 +188,7 @@ std::vector<std::int32_t> CButtonsGroup::checkedIndexes() const
     for (std::size_t i = 0; i < m_btns.size(); ++i) {
         const CEntry& entry = m_btns[i];
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "checkedIndexes");
-        if (entry.bChecked && buttonExists(entry.pBtn)) {
+        if (entry.bChecked && groupMemberExists(entry.pBtn)) {
             indexes.push_back(static_cast<std::int32_t>(i));
         }
     }
@@ -198,8 +200,8 @@ std::vector<std::int32_t> CButtonsGroup::checkedDlgCtrlIDs() const
     std::vector<std::int32_t> ids;
     for (const CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "checkedDlgCtrlIDs");
-        if (entry.bChecked && buttonExists(entry.pBtn)) {
-            ids.push_back(controlOf(entry.pBtn).window().dlgCtrlID());
+        if (entry.bChecked && groupMemberExists(entry.pBtn)) {
+            ids.push_back(groupMemberControl(entry.pBtn).window().dlgCtrlID());
         }
     }
     return ids;
@@ -209,8 +211,8 @@ void CButtonsGroup::enableWindow(bool enable)
 {
     for (CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "enableWindow");
-        if (buttonExists(entry.pBtn)) {
-            controlOf(entry.pBtn).window().setEnabled(enable);
+        if (groupMemberExists(entry.pBtn)) {
+            groupMemberControl(entry.pBtn).window().setEnabled(enable);
         }
     }
 }
@@ -219,8 +221,8 @@ void CButtonsGroup::showWindow(bool show)
 {
     for (CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "showWindow");
-        if (buttonExists(entry.pBtn)) {
-            controlOf(entry.pBtn).window().showWindow(show);
+        if (groupMemberExists(entry.pBtn)) {
+            groupMemberControl(entry.pBtn).window().showWindow(show);
         }
     }
 }
@@ -229,7 +231,7 @@ bool CButtonsGroup::isWindow() const
 {
     for (const CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "isWindow");
-        if (buttonExists(entry.pBtn)) {
+        if (groupMemberExists(entry.pBtn)) {
             return true;
         }
     }
@@ -267,7 +269,7 @@ int CButtonsGroup::indexOfId(std::int32_t id, const char* operation) const
 {
     for (std::size_t i = 0; i < m_btns.size(); ++i) {
         SCL_ASSERT(m_btns[i].pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", operation);
-        const IWindow& window = controlOf(m_btns[i].pBtn).window();
+        const IWindow& window = groupMemberControl(m_btns[i].pBtn).window();
         if (window.isWindow() && window.dlgCtrlID() == id) {
             return static_cast<int>(i);
         }
@@ -281,7 +283,7 @@ IButton* CButtonsGroup::mostLeftTabButton() const
     std::int32_t bestLeft = 0;
     for (const CEntry& entry : m_btns) {
         SCL_ASSERT(entry.pBtn != nullptr, "m_btns[i].pBtn", "sclbuttonsgroup", "mostLeftTabButton");
-        const IControl& control = controlOf(entry.pBtn);
+        const IControl& control = groupMemberControl(entry.pBtn);
         if (!control.window().isWindow() || !control.window().isEnabled()) {
             continue;
         }

@@ -20,7 +20,7 @@ using orv::base::toQString;
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
+QWidget* buttonParentWidget(IWindow* parent)
 {
     if (parent == nullptr || !parent->isWindow() || !parent->qObject()->isWidgetType()) {
         return nullptr;
@@ -28,7 +28,7 @@ QWidget* parentWidgetOf(IWindow* parent)
     return static_cast<QWidget*>(parent->qObject());
 }
 
-bool isVerticalArrowKey(QEvent* event)
+bool isButtonArrowKey(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) {
         return false;
@@ -71,8 +71,8 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
 {
     setDefaultDrawing(m_images.isEmpty());
     CSavedParams saved = saveParams(flags);
-    auto* button =
-        new QtImageButton(toQString(displayText(text)), id, parentWidgetOf(parent), m_clickOnHold);
+    auto* button = new QtImageButton(toQString(displayText(text)), id, buttonParentWidget(parent),
+                                     m_clickOnHold);
     postCreateControlAndRestoreParams(button, id, saved);
     if (isWindow()) {
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -254,7 +254,7 @@ void QtImageButton::onPressTimerFired()
 bool QtImageButton::event(QEvent* event)
 {
     const CEventDeliveryScope delivery;
-    if (isVerticalArrowKey(event)) {
+    if (isButtonArrowKey(event)) {
         return false;
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {

@@ -38,7 +38,7 @@ CWidgetCheckBox* checkBoxOwner(const QObject* object)
     return dynamic_cast<CWidgetCheckBox*>(IWindow::fromQObject(object));
 }
 
-bool isUpOrDownKey(QEvent* event)
+bool isCheckBoxArrowKey(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) {
         return false;
@@ -47,7 +47,7 @@ bool isUpOrDownKey(QEvent* event)
     return key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-void setIndicatorIcon(QAbstractButton* button, const CImageMatrix& images)
+void setCheckBoxIndicatorIcon(QAbstractButton* button, const CImageMatrix& images)
 {
     if (images.isEmpty()) {
         return;
@@ -202,7 +202,7 @@ void CWidgetCheckBox::paintIndicator(QWidget* widget, const QString& text, int r
 
 QtCustomCheckBox::QtCustomCheckBox(QWidget* parent, const CImageMatrix& images) : QCheckBox(parent)
 {
-    setIndicatorIcon(this, images);
+    setCheckBoxIndicatorIcon(this, images);
     connect(this, &QCheckBox::stateChanged, this, &QtCustomCheckBox::onStateChanged);
 }
 
@@ -222,7 +222,7 @@ void QtCustomCheckBox::onStateChanged(int /*state*/)
 bool QtCustomCheckBox::event(QEvent* event)
 {
     const CEventDeliveryScope delivery;
-    if (isUpOrDownKey(event)) {
+    if (isCheckBoxArrowKey(event)) {
         return false;
     }
     return QCheckBox::event(event);
@@ -263,7 +263,7 @@ void QtCustomCheckBox::paintEvent(QPaintEvent* event)
 QtCustomRadioButton::QtCustomRadioButton(QWidget* parent, const CImageMatrix& images, bool newGroup)
     : QRadioButton(parent)
 {
-    setIndicatorIcon(this, images);
+    setCheckBoxIndicatorIcon(this, images);
     if (!gCurrentRadioGroup.isNull() && gCurrentRadioGroup->parent() != parent) {
         gCurrentRadioGroup = nullptr;
     }
@@ -297,7 +297,7 @@ void QtCustomRadioButton::onStateChanged(bool checked)
 bool QtCustomRadioButton::event(QEvent* event)
 {
     const CEventDeliveryScope delivery;
-    if (isUpOrDownKey(event)) {
+    if (isCheckBoxArrowKey(event)) {
         return false;
     }
     return QRadioButton::event(event);
