@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the button, check box, slider and progress bar tests: picture strips made at
+// Shared helpers of the button, check box, slider and progress bar tests: picture strips made at
 // test time (one plain colour per row), receivers that record what they hear, and a press
 // timer the test fires by hand.
 
