@@ -1,5 +1,6 @@
 #include "controls/widgets/qtmenuproxystyles.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOption>
@@ -48,6 +49,17 @@ void QtMenuProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 {
     if (element == PE_IndicatorMenuCheckMark && option != nullptr) {
         QStyleOption coloured(*option);
+        setBrushInAllGroups(coloured.palette, QPalette::Text, m_checkMarkColor);
+        setBrushInAllGroups(coloured.palette, QPalette::HighlightedText, m_checkMarkColor);
+        QProxyStyle::drawPrimitive(element, &coloured, painter, widget);
+        return;
+    }
+    // Styles that draw a menu's check mark as a check box (Fusion, the style on Linux) take its
+    // colour from the same palette roles; the copy keeps the button option they read.
+    const auto* box = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == PE_IndicatorCheckBox && box != nullptr &&
+        qobject_cast<const QMenu*>(widget) != nullptr) {
+        QStyleOptionButton coloured(*box);
         setBrushInAllGroups(coloured.palette, QPalette::Text, m_checkMarkColor);
         setBrushInAllGroups(coloured.palette, QPalette::HighlightedText, m_checkMarkColor);
         QProxyStyle::drawPrimitive(element, &coloured, painter, widget);

@@ -1,7 +1,8 @@
 #pragma once
 // The two styles that give widget menus the skin's colours over the application style:
 // QtMenuBarProxyStyle draws each menu-bar entry's text over a copy of it in the shadow colour,
-// moved by the shadow offset; QtMenuProxyStyle draws a popup's check marks in its colour.
+// moved by the shadow offset; QtMenuProxyStyle draws a popup's check marks in its colour (also
+// where the application style draws them as check boxes, as Fusion does).
 //
 // Colours are 32-bit values with red in the low byte, then green, blue, and alpha in the top
 // byte.

@@ -38,10 +38,7 @@ CWidgetMenuItem::CWidgetMenuItem(IMenu* subMenu, const CStringUtf8& keys, bool a
 CWidgetMenuItem::CWidgetMenuItem(QObject* existingAction, bool owns)
     : IMenuItem(existingAction, owns)
 {
-    if (auto* action = qobject_cast<QAction*>(existingAction)) {
-        m_subMenu = IMenu::fromQObject(action->menu());
-        m_ownsSubMenu = false;
-    }
+    m_ownsSubMenu = false;
 }
 
 CWidgetMenuItem::~CWidgetMenuItem() = default;
@@ -57,6 +54,14 @@ void CWidgetMenuItem::createAction(const CStringUtf8& text, int id, const CStrin
     SCL_ASSERT(m_action.isNull(), "m_action == nullptr", "sclmenuitem", "createAction");
     m_action = new QAction(nullptr);
     IMenuItem::createAction(text, id, keys, applicationWide);
+}
+
+IMenu* CWidgetMenuItem::subMenu() const
+{
+    if (!m_ownsSubMenu) {
+        return hasQObject() ? IMenu::fromQObject(qAction()->menu()) : nullptr;
+    }
+    return IMenuItem::subMenu();
 }
 
 void CWidgetMenuItem::setSubMenu(IMenu* menu)

@@ -24,6 +24,9 @@ public:
     CWidgetMenuItem(QObject* existingAction, bool owns);
     ~CWidgetMenuItem() override;
 
+    // A borrowed sub-menu (wrap) is looked up on the action at each call: its wrapper belongs
+    // to someone else and may be gone.
+    IMenu* subMenu() const override;
     void setSubMenu(IMenu* menu) override;
     int uiKind() const override;
     bool isSeparator() const override;

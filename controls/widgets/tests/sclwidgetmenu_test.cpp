@@ -121,6 +121,17 @@ TEST(WidgetMenuFactoryTest, AWrapperOverABorrowedObjectLeavesItAndItsRealWrapper
     EXPECT_EQ(IMenu::fromQObject(owner->qObject()), owner.get());
     EXPECT_EQ(IMenuItem::fromQObject(actionOf(copy)), copy);
 
+    // An entry that opens a sub-menu: a borrowed item sees the sub-menu but leaves it alone.
+    IMenu* sub = IMenu::createPopup(uiKindWidgets, CStringUtf8("More"));
+    IMenuItem* opener = IMenuItem::createSubMenuItem(sub, CStringUtf8(), false);
+    owner->appendItem(opener);
+    {
+        std::unique_ptr<IMenuItem> borrowed(IMenuItem::wrap(actionOf(opener), false));
+        EXPECT_EQ(borrowed->subMenu(), sub);
+    }
+    EXPECT_EQ(opener->subMenu(), sub);
+    EXPECT_EQ(sub->title(), "More");
+
     // A bare QMenu with an action gets registered by its wrappers, and unregistered after.
     auto* qmenu = new QMenu;
     QAction* bare = qmenu->addAction(QStringLiteral("Bare"));
@@ -516,17 +527,32 @@ TEST(WidgetMenuStyleTest, TheMenuBarShadowLiesUnderItsTexts)
 
 TEST(WidgetMenuStyleTest, CheckMarksTakeTheSkinsColour)
 {
-    QtMenuProxyStyle style(0xFF00FF00u); // green
-    QStyleOption option;
-    option.rect = QRect(0, 0, 16, 16);
-    option.state = QStyle::State_On | QStyle::State_Enabled;
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    QtMenuProxyStyle style(0xFF00C800u); // green (200); Fusion darkens a box's mark a little
+    QMenu menu;
+    struct Case
     {
-        QPainter painter(&image);
-        style.drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &option, &painter);
+        QStyle::PrimitiveElement element;
+        const QWidget* widget;
+        bool coloured;
+    };
+    // The menu check mark everywhere; a check box only where a menu draws it (Fusion).
+    const Case cases[] = {{QStyle::PE_IndicatorMenuCheckMark, nullptr, true},
+                          {QStyle::PE_IndicatorMenuCheckMark, &menu, true},
+                          {QStyle::PE_IndicatorCheckBox, &menu, true},
+                          {QStyle::PE_IndicatorCheckBox, nullptr, false}};
+    for (const Case& c : cases) {
+        QStyleOptionButton option;
+        option.rect = QRect(0, 0, 16, 16);
+        option.state = QStyle::State_On | QStyle::State_Enabled;
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            style.drawPrimitive(c.element, &option, &painter, c.widget);
+        }
+        EXPECT_EQ(countPixelsNear(image, QColor(0, 185, 0)) > 3, c.coloured)
+            << c.element << " " << (c.widget != nullptr);
     }
-    EXPECT_GT(countPixelsNear(image, QColor(0, 255, 0)), 3);
 }
 
 } // namespace
