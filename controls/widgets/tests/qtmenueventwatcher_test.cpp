@@ -91,6 +91,25 @@ TEST(MenuEventWatcherTest, AChoiceIsReportedOnceToTheNearestMenuWithAReceiver)
     }
 }
 
+TEST(MenuEventWatcherTest, AChoiceInAMenuBarsPopupReachesTheBarsReceiver)
+{
+    // A main window's menu: the form listens to the bar; the bar's popups have no receiver.
+    std::unique_ptr<IMenu> bar(IMenu::createInstance(uiKindWidgets, true));
+    IMenu* game = IMenu::createPopup(uiKindWidgets, CStringUtf8("Game"));
+    IMenuItem* options = newItem("Options", 21);
+    game->appendItem(options);
+    bar->appendItem(IMenuItem::createSubMenuItem(game, CStringUtf8(), false));
+    CRecordingMenuEvents form;
+    bar->setEvents(&form);
+
+    actionOf(options)->trigger();
+    Q_EMIT static_cast<QMenuBar*>(bar->qObject())->triggered(actionOf(options));
+    ASSERT_EQ(form.selections.size(), 1u);
+    EXPECT_EQ(form.selections[0].menu, bar.get());
+    EXPECT_EQ(form.selections[0].item, options);
+    EXPECT_EQ(form.selections[0].id, 21);
+}
+
 TEST(MenuEventWatcherTest, SeparatorsActionsWithoutItemsAndMenuBarsReportNothing)
 {
     std::unique_ptr<IMenu> popup(IMenu::createInstance(uiKindWidgets, false));
