@@ -79,12 +79,12 @@ void IStatic::setPlainText(const CStringUtf8& text)
     applyStaticText(text, true);
 }
 
-void IStatic::applyStaticText(const CStringUtf8& text, bool plain)
+void IStatic::applyStaticText(const CStringUtf8& text, bool plain, bool force)
 {
     IControl& control = staticControl();
     IWindow& window = control.window();
     const CStringUtf8 shown = window.displayText(text);
-    if (shown != m_text || plain != m_plainText || m_characterImages != nullptr) {
+    if (force || shown != m_text || plain != m_plainText || m_characterImages != nullptr) {
         m_text = shown;
         m_plainText = plain;
         if (m_characterImages != nullptr) {
@@ -208,7 +208,7 @@ void IStatic::setCharacterImages(CCharacterImages* characters)
         if (characters == nullptr) {
             m_images.clear();
         }
-        applyStaticText(m_text, m_plainText);
+        applyStaticText(m_text, m_plainText, true);
     }
 }
 

@@ -126,7 +126,7 @@ protected:
     // The text setter of both backends: upper-casing, character images, word wrap on exactly
     // when the text has a line feed, the push to the Qt object, re-placing; a control that
     // shrank repaints its parent.
-    void applyStaticText(const orv::base::CStringUtf8& text, bool plain);
+    void applyStaticText(const orv::base::CStringUtf8& text, bool plain, bool force = false);
     // The natural size: the text's (wrapped at an explicit width) or the cell's (scaled with
     // the form).
     CSize staticNaturalSize() const;
