@@ -4,10 +4,12 @@
 // before each repaint, which is what every paint cost without them.
 #include "base/qt_text.h"
 #include "bench/bench_qt_application.h"
+#include "controls/core/scltextpainter.h"
 #include "controls/widgets/sclwidgetbackend.h"
 #include "controls/widgets/sclwidgetstatic.h"
 #include "controls/widgets/sclwidgettextpainter.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -83,5 +85,35 @@ void BM_TextPainter200ShadowedAdjustFontStaticsCold(benchmark::State& state)
     repaintTable(state, true);
 }
 BENCHMARK(BM_TextPainter200ShadowedAdjustFontStaticsCold)->Unit(benchmark::kMillisecond);
+
+// The painter alone (no widgets): what the 200 texts cost without the labels around them.
+void BM_TextPainter200TextsPainterOnly(benchmark::State& state)
+{
+    vq_bench::qtApplication();
+    Poker::scl::initWidgetBackend();
+    CPainterBenchTable table; // for its fonts and a text part
+    CFontDesc font;
+    font.setPointSize(14);
+    font.setColor(0xFFFFFFFF);
+    font.setShadowColor(0xC0000000);
+    font.setShadowBlurRadius(3);
+    font.setShadowOffset(CPoint(1, 2));
+    std::vector<QString> texts;
+    for (int i = 0; i < 200; ++i) {
+        texts.push_back(QStringLiteral("Seat %1: a rather long player name").arg(i));
+    }
+    QPixmap target(1280, 800);
+    for (auto _ : state) {
+        target.fill(Qt::darkGreen);
+        QPainter painter(&target);
+        for (int i = 0; i < 200; ++i) {
+            painter.setOpacity(1.0);
+            Poker::scl::drawControlText(painter, texts[static_cast<std::size_t>(i)],
+                                        CPosition((i % 10) * 128, (i / 10) * 40, 120, 34), 1, 1,
+                                        font, table, Poker::scl::textPainterShrinkToFit);
+        }
+    }
+}
+BENCHMARK(BM_TextPainter200TextsPainterOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,6 +39,23 @@ QHash<QString, QImage>& shadowCache()
     return cache;
 }
 
+// What painting a one-line plain text needs beyond its inputs: the fitted size, the elided
+// text, the flags and (once painted) its shadow at the opacity it was made for.
+struct CLineLayout
+{
+    int pixelSize = -1; // -1: the font's own
+    QString toDraw;
+    int flags = 0;
+    QImage shadow;
+    qreal shadowOpacity = -1;
+};
+
+QHash<QString, CLineLayout>& lineLayoutCache()
+{
+    static QHash<QString, CLineLayout> cache;
+    return cache;
+}
+
 QColor colourOf(std::uint32_t packed)
 {
     return QColor(static_cast<int>(packed & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
@@ -241,14 +258,96 @@ QImage plainTextShadow(const QString& text, const CSize& size, int flags, const 
 
 CTextPainterCacheCounts textPainterCacheCounts()
 {
-    return CTextPainterCacheCounts{fittedSizeCache().size(), shadowCache().size()};
+    return CTextPainterCacheCounts{fittedSizeCache().size(), shadowCache().size(),
+                                   lineLayoutCache().size()};
 }
 
 void clearTextPainterCaches()
 {
     fittedSizeCache().clear();
     shadowCache().clear();
+    lineLayoutCache().clear();
 }
+
+namespace {
+
+int shrinkFlags(int hAnchor, int vAnchor, bool wordWrap)
+{
+    int flags = Qt::TextDontClip | Qt::TextSingleLine;
+    if (wordWrap) {
+        flags |= Qt::TextWordWrap;
+    }
+    if (hAnchor >= 0 && hAnchor <= 2) {
+        flags |= horizontalFlag(hAnchor);
+    }
+    if (vAnchor >= 0 && vAnchor <= 2) {
+        flags |= verticalFlag(vAnchor);
+    }
+    return flags;
+}
+
+// A text without line breaks: its layout (fitted size, elided text, flags) and its shadow are
+// kept, so a repaint costs one look-up, the shadow's blit and the text itself.
+void drawPlainLine(QPainter& painter, const QString& text, const QRect& rect, int hAnchor,
+                   int vAnchor, const CFontDesc& font, int options)
+{
+    const QFont& ownFont = font.qFont();
+    const bool plainOnly = (options & textPainterPlainText) != 0;
+    QString key = text;
+    key += QLatin1Char('\x1f') + QString::number(rect.width()) + QLatin1Char('x') +
+           QString::number(rect.height()) + QLatin1Char('|') + QString::number(hAnchor) +
+           QLatin1Char('|') + QString::number(vAnchor) + QLatin1Char('|') +
+           QString::number(options & (textPainterShrinkToFit | textPainterPlainText)) +
+           QLatin1Char('|') + ownFont.key();
+    if (hasShadow(font)) {
+        key += QLatin1Char('|') + QString::number(font.color()) + QLatin1Char('|') +
+               QString::number(font.shadowColor()) + QLatin1Char('|') +
+               QString::number(font.shadowBlurRadius()) + QLatin1Char('|') +
+               QString::number(font.shadowOffset().x) + QLatin1Char('|') +
+               QString::number(font.shadowOffset().y);
+    }
+    QHash<QString, CLineLayout>& cache = lineLayoutCache();
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        CLineLayout layout;
+        QFont fitted = ownFont;
+        if ((options & textPainterShrinkToFit) != 0) {
+            const int pixelSize =
+                fittedPixelSize(text, rect, shrinkFlags(hAnchor, vAnchor, false), ownFont);
+            if (pixelSize != pixelSizeOf(ownFont)) {
+                layout.pixelSize = pixelSize;
+                fitted.setPixelSize(pixelSize);
+            }
+        }
+        const int mnemonic = plainOnly ? 0 : Qt::TextShowMnemonic;
+        layout.toDraw =
+            QFontMetrics(fitted).elidedText(text, Qt::ElideRight, rect.width(), mnemonic);
+        layout.flags = horizontalFlag(hAnchor) | verticalFlag(vAnchor) | mnemonic;
+        if (cache.size() >= kTextPainterCacheLimit) {
+            cache.clear();
+        }
+        found = cache.insert(key, layout);
+    }
+    CLineLayout& layout = found.value();
+    QFont drawingFont = ownFont;
+    if (layout.pixelSize > 0) {
+        drawingFont.setPixelSize(layout.pixelSize);
+    }
+    painter.setPen(colourOf(font.color()));
+    painter.setFont(drawingFont);
+    if (hasShadow(font)) {
+        if (layout.shadow.isNull() || layout.shadowOpacity != painter.opacity()) {
+            layout.shadow = plainTextShadow(layout.toDraw, CSize(rect.width(), rect.height()),
+                                            layout.flags, drawingFont, font, painter.opacity());
+            layout.shadowOpacity = painter.opacity();
+        }
+        painter.drawImage(rect.topLeft(), layout.shadow);
+    }
+    painter.setOpacity(painter.opacity() * 0.95);
+    painter.drawText(rect, layout.flags, layout.toDraw);
+}
+
+} // namespace
 
 void drawControlText(QPainter& painter, const QString& text, const CPosition& position, int hAnchor,
                      int vAnchor, const CFontDesc& font, const CControlText& textPart, int options)
@@ -271,6 +370,11 @@ void drawControlText(QPainter& painter, const QString& text, const CPosition& po
     const bool multiLine = copy.contains(QLatin1Char('\n'));
     if (!plainOnly && CControlText::isMarkup(copy)) {
         drawRichText(painter, text, copy, rect, hAnchor, vAnchor, font);
+        return;
+    }
+
+    if (!hadBreak) {
+        drawPlainLine(painter, text, rect, hAnchor, vAnchor, font, options);
         return;
     }
 

@@ -6,8 +6,8 @@
 // all draw their texts through it.
 //
 // Painting many controls repeatedly is the common case (a table repaints its statics on every
-// change), so the fitted pixel size and the blurred shadow of a plain text are kept per text,
-// rectangle and font; both caches are bounded.
+// change), so the fitted pixel size, the elided text and the blurred shadow of a plain text
+// are kept per text, rectangle and font; the caches are bounded.
 //
 // Threads: GUI thread only.
 
@@ -48,6 +48,7 @@ struct CTextPainterCacheCounts
 {
     int fittedSizes = 0;
     int shadows = 0;
+    int lineLayouts = 0;
 };
 CTextPainterCacheCounts textPainterCacheCounts();
 void clearTextPainterCaches();

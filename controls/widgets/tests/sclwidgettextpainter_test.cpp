@@ -171,6 +171,7 @@ TEST_F(TextPainterTest, RepaintsReuseTheFittedSizeAndTheShadow)
     }
     EXPECT_EQ(textPainterCacheCounts().fittedSizes, 1);
     EXPECT_EQ(textPainterCacheCounts().shadows, 1);
+    EXPECT_EQ(textPainterCacheCounts().lineLayouts, 1);
     paint(QStringLiteral("Seat 5"), CPosition(0, 0, 60, 20), 1, 1, font, textPainterShrinkToFit,
           part);
     EXPECT_EQ(textPainterCacheCounts().shadows, 2);
