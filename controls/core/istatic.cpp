@@ -128,7 +128,7 @@ CSize IStatic::staticNaturalSize() const
     return size;
 }
 
-void IStatic::keepInsideParent()
+void IStatic::keepInsideParent(CPosition& p)
 {
     IControl& control = staticControl();
     IWindow& window = control.window();
@@ -137,8 +137,6 @@ void IStatic::keepInsideParent()
         return;
     }
     const CPosition r = parent->clientRect();
-    // The position is adjusted in place: the auto-size step reads it back.
-    CPosition& p = const_cast<CPosition&>(control.position());
     const std::int32_t left = p.left();
     const std::int32_t top = p.top();
     if (p.hAnchor != 0 && left < r.x && r.x < left + p.width) {

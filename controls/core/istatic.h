@@ -130,8 +130,8 @@ protected:
     // The natural size: the text's (wrapped at an explicit width) or the cell's (scaled with
     // the form).
     CSize staticNaturalSize() const;
-    // Keeps an auto-sized static inside its parent's client rectangle.
-    void keepInsideParent();
+    // Keeps an auto-sized static (its position p) inside its parent's client rectangle.
+    void keepInsideParent(CPosition& p);
     // SVG sheets are re-rendered at the position's explicit size; raster sheets stay.
     void fitImagesToPosition();
     // The enabled look of a multi-state static: row 0 enabled, else the disabled row.
@@ -195,7 +195,7 @@ public:
         size = staticNaturalSize();
         return true;
     }
-    void afterAutoSize() override { keepInsideParent(); }
+    void afterAutoSize() override { keepInsideParent(TControlImpl::m_position); }
 };
 
 } // namespace Poker::scl

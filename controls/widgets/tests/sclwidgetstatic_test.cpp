@@ -167,6 +167,32 @@ TEST_F(WidgetStaticTest, TheParentRepaintsWhenAnAutoSizedStaticShrinksOnly)
     EXPECT_EQ(top.invalidations, 0);
 }
 
+TEST_F(WidgetStaticTest, AnAutoSizedStaticStaysInsideItsParent)
+{
+    // The parent is 400 wide; each static starts 50 px before its right edge.
+    struct Case
+    {
+        int hAnchor;
+        int x;
+        int expectedRight;
+    };
+    const Case cases[] = {
+        {0, 350, 400}, // cut at the parent's right edge
+        {2, 350, 350}, // anchored right: grows to the left, nothing to cut here
+    };
+    const CStringUtf8 text("A caption far too long to fit the last fifty pixels");
+    for (const Case& c : cases) {
+        auto shown = makeStatic(text, CPosition(c.x, 10, 0, 0, c.hAnchor, 0));
+        EXPECT_EQ(shown->windowRect().right(), c.expectedRight) << "anchor " << c.hAnchor;
+        EXPECT_LE(shown->windowRect().width, shown->textSize(text, 0).width);
+    }
+    // A centred static that would stick out on both sides is narrowed on both.
+    auto centred = makeStatic(CStringUtf8("centred caption that is rather long indeed"),
+                              CPosition(390, 10, 0, 0, 1, 0));
+    EXPECT_NEAR(centred->windowRect().right(), 400, 1);
+    EXPECT_LT(centred->windowRect().width, 25);
+}
+
 TEST_F(WidgetStaticTest, NaturalSizeOfATextWrapsAtAnExplicitWidth)
 {
     auto shown =
