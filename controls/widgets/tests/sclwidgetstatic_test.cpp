@@ -216,6 +216,35 @@ TEST_F(WidgetStaticTest, NaturalSizeWithPicturesIsTheCell)
     EXPECT_EQ(shown->windowRect(), CPosition(5, 5, 30, 12));
 }
 
+TEST_F(WidgetStaticTest, OnlyVectorSheetsAreFittedToAnExplicitSize)
+{
+    const QByteArray svg(
+        "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" "
+        "height=\"20\"><rect width=\"20\" height=\"20\" fill=\"red\"/></svg>");
+    CImage vector;
+    ASSERT_TRUE(vector.loadFromData(svg.constData(), svg.size()));
+    struct Case
+    {
+        CImage sheet;
+        CSize expectedCell;
+    };
+    const Case cases[] = {
+        {vector, CSize(40, 30)},             // re-rendered: each of 2 rows 40 x 30
+        {solidImage(20, 20), CSize(20, 10)}, // a raster sheet keeps its cells
+    };
+    for (const Case& c : cases) {
+        auto shown = std::make_unique<CWidgetStatic>();
+        shown->images().loadImage(c.sheet, 1, 2);
+        CPosition position(0, 0, 40, 30);
+        position.hasWidth = true;
+        position.hasHeight = true;
+        shown->create(&top, position, CStringUtf8(), CFontDesc(), 0, 1);
+        EXPECT_EQ(shown->images().cellWidth(), c.expectedCell.width);
+        EXPECT_EQ(shown->images().cellHeight(), c.expectedCell.height);
+        EXPECT_EQ(shown->images().rows(), 2);
+    }
+}
+
 TEST_F(WidgetStaticTest, ImageRectKeepsTheAspectRatio)
 {
     struct Case
