@@ -159,27 +159,6 @@ void IStatic::keepInsideParent(CPosition& p)
     p.height = std::max(p.height, 0);
 }
 
-void fitMatrixToPosition(CImageMatrix& matrix, const CPosition& position)
-{
-    if (matrix.isEmpty() || !matrix.sourceImage().isSvg()) {
-        return;
-    }
-    const bool widthDiffers = position.hasWidth && matrix.cellWidth() != position.width;
-    const bool heightDiffers = position.hasHeight && matrix.cellHeight() != position.height;
-    if ((!widthDiffers && !heightDiffers) || position.width <= 0 || position.height <= 0) {
-        return;
-    }
-    const int cellWidth = position.hasWidth ? position.width : matrix.cellWidth();
-    const int cellHeight = position.hasHeight ? position.height : matrix.cellHeight();
-    const int cols = matrix.cols();
-    const int rows = matrix.rows();
-    CImage rendered;
-    matrix.sourceImage().scaled(cellWidth * cols, cellHeight * rows, rendered);
-    if (!rendered.isNull()) {
-        matrix.loadImage(rendered, static_cast<unsigned>(cols), static_cast<unsigned>(rows));
-    }
-}
-
 void IStatic::fitImagesToPosition()
 {
     fitMatrixToPosition(m_images, staticControl().position());

@@ -147,10 +147,6 @@ protected:
     bool m_plainText = false;
 };
 
-// Fits a picture matrix to a position: only SVG sheets, re-rendered so that each cell has the
-// position's explicit width and height. The button and the other bitmap controls use it too.
-void fitMatrixToPosition(CImageMatrix& matrix, const CPosition& position);
-
 template <class TControlImpl> class CStaticImpl : public IStatic, public TControlImpl
 {
 public:

@@ -41,7 +41,9 @@ void CControlBitmap::fitMatrixToPosition(CImageMatrix& matrix, const CPosition& 
     const int rows = matrix.rows();
     CImage rendered;
     matrix.sourceImage().scaled(cellWidth * cols, cellHeight * rows, rendered);
-    matrix.loadImage(rendered, static_cast<unsigned>(cols), static_cast<unsigned>(rows));
+    if (!rendered.isNull()) {
+        matrix.loadImage(rendered, static_cast<unsigned>(cols), static_cast<unsigned>(rows));
+    }
 }
 
 } // namespace Poker::scl

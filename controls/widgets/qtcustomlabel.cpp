@@ -1,6 +1,7 @@
 #include "controls/widgets/qtcustomlabel.h"
 
 #include "base/qt_text.h"
+#include "config/config_helpers.h"
 #include "config/desktop/desktop_services.h"
 #include "controls/core/ihyperlink.h"
 #include "controls/core/iinfotip.h"
@@ -28,13 +29,6 @@ using orv::base::toQString;
 
 namespace {
 
-constexpr double kDisabledOpacity = 144.0 / 255.0;
-
-int roundHalfAway(double value)
-{
-    return value < 0 ? -static_cast<int>(-value + 0.5) : static_cast<int>(value + 0.5);
-}
-
 // Draws the shown cell into the label's rectangle: letterboxed, cropped to cover, or
 // stretched, as the static's aspect mode says.
 void paintCell(QPainter& painter, const CWidgetStatic& shown, const CImage& cell, const QRect& all)
@@ -51,21 +45,21 @@ void paintCell(QPainter& painter, const CWidgetStatic& shown, const CImage& cell
     if (tw != iw || th != ih) {
         const double ratio = static_cast<double>(iw) / ih;
         if (shown.keepAspectRatio()) {
-            if (tw < roundHalfAway(ratio * th)) {
-                const int drawnHeight = roundHalfAway(tw / ratio);
+            if (tw < Poker::common::roundToInt(ratio * th)) {
+                const int drawnHeight = Poker::common::roundToInt(tw / ratio);
                 target = QRect(all.x(), all.y() + (th - drawnHeight) / 2, tw, drawnHeight);
             } else {
-                const int drawnWidth = roundHalfAway(ratio * th);
+                const int drawnWidth = Poker::common::roundToInt(ratio * th);
                 target = QRect(all.x() + (tw - drawnWidth) / 2, all.y(), drawnWidth, th);
             }
         } else if (shown.keepAspectRatioByExpanding()) {
             const int croppedHeight =
-                roundHalfAway(th / (static_cast<double>(tw) / static_cast<double>(iw)));
+                Poker::common::roundToInt(th / (static_cast<double>(tw) / static_cast<double>(iw)));
             if (croppedHeight < ih) {
                 source = CPosition(0, (ih - croppedHeight) / 2, iw, croppedHeight);
             } else {
-                const int croppedWidth =
-                    roundHalfAway(tw / (static_cast<double>(th) / static_cast<double>(ih)));
+                const int croppedWidth = Poker::common::roundToInt(
+                    tw / (static_cast<double>(th) / static_cast<double>(ih)));
                 source = CPosition((iw - croppedWidth) / 2, 0, croppedWidth, ih);
             }
         }
