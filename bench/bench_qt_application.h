@@ -1,11 +1,12 @@
 #pragma once
 // The benchmark program's one Qt application, created on first use: benchmarks of code that
 // needs an event loop (the HTTP client, the updater), the font database (fonts and text
-// measuring) or pixmaps (the images) share it. A GUI application, on the offscreen platform
-// unless the environment names another, so that figures do not depend on a display.
+// measuring), pixmaps (the images) or widgets (the control painters) share it. A widget
+// application, on the offscreen platform unless the environment names another, so that figures
+// do not depend on a display.
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace vq_bench {
 
@@ -21,7 +22,7 @@ inline QCoreApplication& qtApplication()
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        return static_cast<QCoreApplication*>(new QGuiApplication(argc, argv));
+        return static_cast<QCoreApplication*>(new QApplication(argc, argv));
     }();
     return *application;
 }

@@ -16,6 +16,15 @@ namespace Poker::scl {
 class CControlText;
 class CFontDesc;
 
+// Option bits of the painters (other bits are ignored).
+enum TextPainterOption : int
+{
+    // Lower the font's pixel size (down to 6) until the text fits the rectangle.
+    textPainterShrinkToFit = 0x10000,
+    // Outside data: never read as markup, "&" is not a mnemonic marker.
+    textPainterPlainText = 0x20000,
+};
+
 using ControlTextPainter = void (*)(QPainter& painter, const QString& text, const CPosition& rect,
                                     int hAnchor, int vAnchor, const CFontDesc& font,
                                     const CControlText& textPart, int options);

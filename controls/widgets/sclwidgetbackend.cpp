@@ -1,6 +1,8 @@
 #include "controls/widgets/sclwidgetbackend.h"
 
 #include "controls/core/sclgradient.h"
+#include "controls/core/scltextpainter.h"
+#include "controls/widgets/sclwidgettextpainter.h"
 
 #include <QBrush>
 #include <QGradient>
@@ -26,6 +28,7 @@ void applyGradientPalette(QObject* target, const QGradient& gradient)
 void initWidgetBackend()
 {
     setGradientPaletteApplier(&applyGradientPalette);
+    setControlTextPainter(&drawControlText);
 }
 
 } // namespace Poker::scl

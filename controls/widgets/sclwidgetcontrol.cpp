@@ -1,7 +1,6 @@
 #include "controls/widgets/sclwidgetcontrol.h"
 
 #include "base/qt_text.h"
-#include "controls/core/sclcsscolor.h"
 
 #include <QPalette>
 #include <QToolTip>
@@ -29,14 +28,12 @@ void CWidgetControl::setToolTip(const CStringUtf8& tip)
         return;
     }
     const QColor colour = QToolTip::palette().color(QPalette::Current, QPalette::ToolTipText);
-    const std::uint32_t packed = static_cast<std::uint32_t>(colour.red()) |
-                                 (static_cast<std::uint32_t>(colour.green()) << 8) |
-                                 (static_cast<std::uint32_t>(colour.blue()) << 16) |
-                                 (static_cast<std::uint32_t>(colour.alpha()) << 24);
+    // The tip's HTML reader knows colour names and "#AARRGGBB", not CSS functions: an
+    // "rgba( ... )" colour there is refused with a warning and the tip loses its colour.
+    const QString name = colour.name(colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
     // The tip is the program's own text or the skin's; outside texts are escaped by callers.
     qWidget()->setToolTip(
-        QStringLiteral("<font color=\"%1\">%2</font>")
-            .arg(orv::base::toQString(cssColor(packed, true)), orv::base::toQString(tip)));
+        QStringLiteral("<font color=\"%1\">%2</font>").arg(name, orv::base::toQString(tip)));
 }
 
 } // namespace Poker::scl

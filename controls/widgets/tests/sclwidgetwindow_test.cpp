@@ -4,6 +4,7 @@
 #include "testsupport/qt_event_wait.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEventLoop>
 #include <QLabel>
 #include <QRegularExpression>
@@ -172,8 +173,11 @@ TEST(WidgetWindowTest, ToolTipsAreColouredAndAnEmptyOneClears)
     CTestLabel label;
     label.create(&top, CPosition(0, 0, 10, 10), CStringUtf8("a"), 0, 1);
     label.setToolTip(CStringUtf8("Seat open"));
-    EXPECT_TRUE(label.label()->toolTip().startsWith(QStringLiteral("<font color=\"rgba( ")));
+    EXPECT_TRUE(label.label()->toolTip().startsWith(QStringLiteral("<font color=\"#")));
     EXPECT_TRUE(label.label()->toolTip().endsWith(QStringLiteral("\">Seat open</font>")));
+    // A colour the tip's HTML reader understands (it warns on and drops CSS functions).
+    const QString colourName = label.label()->toolTip().section(QLatin1Char('"'), 1, 1);
+    EXPECT_TRUE(QColor::isValidColor(colourName)) << colourName.toStdString();
     label.setToolTip(CStringUtf8());
     EXPECT_TRUE(label.label()->toolTip().isEmpty());
     EXPECT_TRUE(label.toolTip().isEmpty());

@@ -13,6 +13,19 @@
 #include <functional>
 #include <ostream>
 
+// Readable failure messages for texts (gtest would print their bytes).
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace orv::base {
+inline void PrintTo(const CStringUtf8& text, std::ostream* out)
+{
+    *out << '"' << text.c_str() << '"';
+}
+} // namespace orv::base
+
 namespace Poker::scl {
 
 // Readable failure messages for positions (gtest would print their bytes).
