@@ -1,11 +1,9 @@
 #include "controls/core/sclformbackground.h"
 
 #include "controls/core/iform.h"
-
-#if __has_include("controls/core/istatic.h")
 #include "controls/core/istatic.h"
-#define VQ_FORM_BACKGROUND_STATIC 1
-#endif
+#include "controls/core/sclfont.h"
+#include "controls/core/sclimage.h"
 
 namespace Poker::scl {
 
@@ -13,9 +11,7 @@ CFormBackground::CFormBackground(IForm* form) : m_form(form) {}
 
 CFormBackground::~CFormBackground()
 {
-#ifdef VQ_FORM_BACKGROUND_STATIC
     delete m_background;
-#endif
 }
 
 CSize CFormBackground::fitToDesignAspect(const CSize& size) const
@@ -74,14 +70,10 @@ void CFormBackground::fitToBackground()
     IWindow& window = m_form->window();
     window.setMinimumSize(10, 10);
     window.setClientSize(w, h);
-#ifdef VQ_FORM_BACKGROUND_STATIC
-    if (m_background != nullptr && m_background->window().isWindow()) {
-        m_background->updatePosition();
+    if (m_background != nullptr && m_background->staticControl().window().isWindow()) {
+        m_background->staticControl().updatePosition();
     }
-#endif
 }
-
-#ifdef VQ_FORM_BACKGROUND_STATIC
 
 CSize CFormBackground::shownCellSize() const
 {
@@ -93,10 +85,15 @@ CSize CFormBackground::shownCellSize() const
     return CSize(cell.width(), cell.height());
 }
 
+IStatic* CFormBackground::createBackgroundStatic()
+{
+    return nullptr;
+}
+
 IStatic* CFormBackground::backgroundStatic()
 {
     if (m_background == nullptr) {
-        m_background = IStatic::createInstance(m_form->window().uiKind(), nullptr);
+        m_background = createBackgroundStatic();
     }
     return m_background;
 }
@@ -115,8 +112,8 @@ void CFormBackground::createBackground()
 
 void CFormBackground::destroyBackgroundWindow()
 {
-    if (m_background != nullptr && m_background->window().isWindow()) {
-        m_background->window().destroyWindow();
+    if (m_background != nullptr && m_background->staticControl().window().isWindow()) {
+        m_background->staticControl().window().destroyWindow();
     }
 }
 
@@ -127,27 +124,10 @@ void CFormBackground::setBackgroundImage(const CImage& image)
         return;
     }
     background->images().loadImage(image, 1, 1);
-    if (background->window().isWindow()) {
+    if (background->staticControl().window().isWindow()) {
         background->showImage(0, 0);
     }
     fitToBackground();
 }
-
-#else
-
-// Until the static control exists a form has no picture: its size is its creator's.
-CSize CFormBackground::shownCellSize() const
-{
-    return {};
-}
-IStatic* CFormBackground::backgroundStatic()
-{
-    return nullptr;
-}
-void CFormBackground::createBackground() {}
-void CFormBackground::destroyBackgroundWindow() {}
-void CFormBackground::setBackgroundImage(const CImage& /*image*/) {}
-
-#endif
 
 } // namespace Poker::scl

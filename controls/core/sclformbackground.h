@@ -59,6 +59,10 @@ public:
     static CSize fitToAspect(const CSize& size, const CSize& ratio);
 
 protected:
+    // The backend form builds the static of its own kind (its factory lives in the backend
+    // library); null here.
+    virtual IStatic* createBackgroundStatic();
+
     IForm* m_form;
 
 private:

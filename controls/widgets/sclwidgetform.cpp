@@ -1,6 +1,7 @@
 #include "controls/widgets/sclwidgetform.h"
 
 #include "base/qt_text.h"
+#include "controls/core/istatic.h"
 #include "controls/core/sclassert.h"
 #include "controls/core/scleventdelivery.h"
 #include "controls/widgets/qtformeventwatcher.h"
@@ -203,6 +204,11 @@ QObject* CWidgetForm::createUnderlyingObject(IWindow* owner)
     auto* main = new QMainWindow(parentWidget, Qt::WindowFlags());
     storeOwnerProperties(main, parentWidget, ownerWindow, false);
     return main;
+}
+
+IStatic* CWidgetForm::createBackgroundStatic()
+{
+    return IStatic::createInstance(uiKindWidgets, nullptr);
 }
 
 QObject* CWidgetForm::createEventWatcher()

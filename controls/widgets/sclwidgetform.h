@@ -93,6 +93,7 @@ public:
     static void applyOwnerWindow(QWidget* widget);
 
 protected:
+    IStatic* createBackgroundStatic() override;
     QObject* createUnderlyingObject(IWindow* owner) override;
     QObject* createEventWatcher() override;
     int execDialog() override;

@@ -1,3 +1,5 @@
+#include "controls/core/istatic.h"
+#include "controls/core/sclimage.h"
 #include "controls/widgets/qtformeventwatcher.h"
 #include "controls/widgets/sclwidgetform.h"
 #include "controls/widgets/tests/sclwidgetform_test_support.h"
@@ -455,6 +457,70 @@ TEST_F(WidgetFormTest, TheWatcherOnlyLetsGoWhenItsObjectIsDestroyed)
     EXPECT_FALSE(form.isEventWatchingSuspended());
     form.window().destroyWindow();
     EXPECT_TRUE(form.closeAsked.empty());
+}
+
+} // namespace
+} // namespace Poker::scl
+
+namespace Poker::scl {
+namespace {
+
+using testctl::CRecordingForm;
+
+class FormBackgroundTest : public ::testing::Test
+{
+protected:
+    static CImage picture(int width, int height) { return CImage(width, height, 0xFF0A501Eu); }
+    testctl::CPlatformNoteFilter notes;
+};
+
+TEST_F(FormBackgroundTest, ThePictureSetsTheClientSizeAndLetsClicksThrough)
+{
+    CRecordingForm form;
+    EXPECT_EQ(form.backgroundWidth(), 0);
+    form.createTopLevelForm(nullptr);
+    form.setClientSize(123, 77);
+    form.fitToBackground(); // without a picture the creator's size stays
+    EXPECT_EQ(form.clientRect(), CPosition(0, 0, 123, 77));
+
+    form.setBackgroundImage(picture(400, 300));
+    EXPECT_EQ(form.backgroundWidth(), 400);
+    EXPECT_EQ(form.backgroundHeight(), 300);
+    EXPECT_EQ(form.clientRect(), CPosition(0, 0, 400, 300));
+    EXPECT_EQ(form.minimumSize(), CSize(10, 10));
+
+    IWindow* background = form.childWindowByDlgCtrlID(-1);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(&form.backgroundStatic()->staticControl().window(), background);
+    EXPECT_TRUE(static_cast<QWidget*>(background->qObject())
+                    ->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(background->windowRect(), CPosition(0, 0, 400, 300));
+}
+
+TEST_F(FormBackgroundTest, TheAreaIsTheDesignSizeOrTheClientCutToItsAspect)
+{
+    struct Case
+    {
+        CSize design;
+        bool useDesign;
+        CSize client;
+        CSize area;
+    };
+    const Case cases[] = {
+        {{400, 300}, true, {800, 450}, {400, 300}},
+        {{0, 300}, false, {800, 450}, {0, 300}},     // no design width: the design size
+        {{400, 300}, false, {800, 450}, {600, 450}}, // wider: the width is cut
+        {{400, 300}, false, {400, 600}, {400, 300}}, // taller: the height is cut
+    };
+    for (const Case& c : cases) {
+        CRecordingForm form;
+        form.createTopLevelForm(nullptr);
+        form.setDesignSize(c.design);
+        form.setUseDesignSize(c.useDesign);
+        form.setClientSize(c.client);
+        EXPECT_EQ(form.areaSize(), c.area) << c.client.width << "x" << c.client.height;
+        EXPECT_EQ(form.designSize(), c.design);
+    }
 }
 
 } // namespace
