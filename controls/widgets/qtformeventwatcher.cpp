@@ -3,6 +3,7 @@
 #include "base/qt_text.h"
 #include "controls/core/sclassert.h"
 #include "controls/core/scleventdelivery.h"
+#include "controls/widgets/sclwidgetform.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -262,8 +263,9 @@ void QtFormEventWatcher::applySizeRule()
     m_sizeRuleApplied = true;
     if (!form.isManualResize()) {
         // Without manual resize the user cannot change the size (nor maximise the window).
-        auto* widget = static_cast<QWidget*>(m_object.data());
-        widget->setFixedSize(widget->size());
+        if (auto* widgetForm = dynamic_cast<CWidgetForm*>(&form)) {
+            widgetForm->setFixedSizeRule();
+        }
     }
 }
 

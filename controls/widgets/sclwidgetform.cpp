@@ -252,6 +252,27 @@ void CWidgetForm::setVisible(bool visible)
     }
 }
 
+void CWidgetForm::setFixedSizeRule()
+{
+    m_fixedSize = true;
+    if (isWindow()) {
+        qWidget()->setFixedSize(qWidget()->size());
+    }
+}
+
+void CWidgetForm::setGeometry(const CPosition& position)
+{
+    const bool fixedSize = m_fixedSize && isWindow();
+    if (fixedSize) {
+        qWidget()->setMinimumSize(0, 0);
+        qWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    CWidgetWindow::setGeometry(position);
+    if (fixedSize && isWindow()) {
+        qWidget()->setFixedSize(qWidget()->size());
+    }
+}
+
 CStringUtf8 CWidgetForm::textStyleSheet() const
 {
     CStringUtf8 sheet = CWidgetWindow::textStyleSheet();

@@ -61,6 +61,8 @@ public:
 
     void postCreateWindow(QObject* object, std::int32_t id) override;
     void setVisible(bool visible) override;
+    using CWidgetWindow::setGeometry;
+    void setGeometry(const CPosition& position) override;
     orv::base::CStringUtf8 textStyleSheet() const override;
     std::int32_t extraHeight() const override;
     void formActivated(bool activated, bool activeForm) override;
@@ -87,6 +89,10 @@ public:
                          const orv::base::CStringUtf8& firstButtonText,
                          const orv::base::CStringUtf8& secondButtonText) override;
 
+    // The user may not resize the window; the program still may (fitToBackground).
+    void setFixedSizeRule();
+    bool hasFixedSizeRule() const { return m_fixedSize; }
+
     // A modal QDialog is ended with done(0), any other widget closed.
     static void closeWidget(QObject* box);
     // Applies "ownerWindow" to a window that has just been shown: transient parent, centring.
@@ -105,6 +111,8 @@ protected:
 
 private:
     QWidget* messageBoxParent(IWindow*& topLevel) const;
+
+    bool m_fixedSize = false;
 };
 
 } // namespace Poker::scl

@@ -427,6 +427,10 @@ TEST_F(WidgetFormTest, AFormWithoutManualResizeKeepsItsSize)
     form.resize(300, 200);
     form.setVisible(true);
     EXPECT_EQ(form.widget()->minimumSize(), form.widget()->maximumSize());
+    // The program still sizes it: a picture that arrives later fits the window to itself.
+    form.setBackgroundImage(CImage(250, 150, 0xFF000000u));
+    EXPECT_EQ(form.clientRect(), CPosition(0, 0, 250, 150));
+    EXPECT_EQ(form.widget()->minimumSize(), form.widget()->maximumSize());
 }
 
 TEST_F(WidgetFormTest, AManualResizeIsFittedToTheDesignAspectOnceItSettles)
