@@ -549,6 +549,12 @@ bool IForm::onWheel(const CPoint& /*position*/, int /*delta*/)
     return false;
 }
 
+void IForm::onSwipe(const CPoint& /*start*/, int /*originSides*/, const CPoint& /*end*/,
+                    int /*directionSides*/, double /*dxMm*/, double /*dyMm*/)
+{}
+
+void IForm::onTapAndHold(const CPoint& /*position*/) {}
+
 // --- data exchange ----------------------------------------------------------------------------
 
 bool IForm::exchangeData(bool /*fromControls*/)

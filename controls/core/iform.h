@@ -217,6 +217,12 @@ public:
     virtual bool onContextMenu(const CPoint& globalPosition, const CPoint& position,
                                bool fromMouse);
     virtual bool onWheel(const CPoint& position, int delta);
+    // A finished swipe: its ends in local coordinates, the sides it started from and went to
+    // (left 1, right 2, up 4, down 8), the distances in millimetres (pixels without a
+    // physical resolution).
+    virtual void onSwipe(const CPoint& start, int originSides, const CPoint& end,
+                         int directionSides, double dxMm, double dyMm);
+    virtual void onTapAndHold(const CPoint& position);
 
     // --- data exchange -------------------------------------------------------------------------
     // With fromControls the controls are read into the form's fields and the answer says

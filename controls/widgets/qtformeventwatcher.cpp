@@ -3,14 +3,18 @@
 #include "base/qt_text.h"
 #include "controls/core/sclassert.h"
 #include "controls/core/scleventdelivery.h"
+#include "controls/widgets/qtswipegesture.h"
 #include "controls/widgets/sclwidgetform.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTapAndHoldGesture>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -152,9 +156,16 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Show:
         applySizeRule();
+        grabGestures(true);
         return false;
+    case QEvent::Hide:
+        grabGestures(false);
+        return false;
+    case QEvent::Gesture:
+        return handleGesture(static_cast<QGestureEvent*>(event));
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
+        grabGestures(event->type() == QEvent::WindowActivate);
         if (!form.isDialog() && !form.isPanel()) {
             const bool active = event->type() == QEvent::WindowActivate;
             form.formActivated(active, false);
@@ -252,6 +263,98 @@ bool QtFormEventWatcher::handleKey(QKeyEvent* event)
     const bool handled = form.keyPressed(event->key(), static_cast<int>(modifiers),
                                          orv::base::fromQString(event->text()));
     return alive && handled;
+}
+
+void QtFormEventWatcher::gestureFlagsChanged()
+{
+    if (m_sclForm == nullptr || !m_sclForm->window().isWindow()) {
+        return;
+    }
+    auto* widget = static_cast<QWidget*>(m_object.data());
+    if (m_sclForm->isSwipeGestureEnabled() && widget->isVisible()) {
+        grabGestures(true);
+    } else {
+        if (m_swipeType != Qt::CustomGesture) {
+            widget->ungrabGesture(m_swipeType);
+        }
+        if (!m_sclForm->isTapAndHoldGestureEnabled() || !widget->isVisible()) {
+            widget->ungrabGesture(Qt::TapAndHoldGesture);
+        }
+    }
+}
+
+void QtFormEventWatcher::grabGestures(bool grab)
+{
+    IForm& form = *m_sclForm;
+    if (form.isDialog() || form.isPanel() || m_object.isNull()) {
+        return;
+    }
+    auto* widget = static_cast<QWidget*>(m_object.data());
+    if (form.isSwipeGestureEnabled()) {
+        if (grab && m_swipeType == Qt::CustomGesture) {
+            // Registered once; Qt owns the recognizer from here.
+            m_swipeType = QGestureRecognizer::registerRecognizer(new QtGestureRecognizer);
+        }
+        if (grab) {
+            widget->grabGesture(m_swipeType);
+        } else if (m_swipeType != Qt::CustomGesture) {
+            widget->ungrabGesture(m_swipeType);
+        }
+    }
+    if (form.isTapAndHoldGestureEnabled()) {
+        if (grab) {
+            widget->grabGesture(Qt::TapAndHoldGesture);
+        } else {
+            widget->ungrabGesture(Qt::TapAndHoldGesture);
+        }
+    }
+}
+
+bool QtFormEventWatcher::handleGesture(QGestureEvent* event)
+{
+    IForm& form = *m_sclForm;
+    auto* widget = static_cast<QWidget*>(m_object.data());
+    if (QGesture* hold = event->gesture(Qt::TapAndHoldGesture)) {
+        if (hold->state() != Qt::GestureStarted || !form.isTapAndHoldGestureEnabled()) {
+            return false;
+        }
+        const QPoint local = widget->mapFromGlobal(hold->hotSpot().toPoint());
+        form.onTapAndHold(CPoint(local.x(), local.y()));
+        event->accept(hold);
+        return true;
+    }
+    if (m_swipeType == Qt::CustomGesture) {
+        return false;
+    }
+    auto* swipe = static_cast<QtSwipeGesture*>(event->gesture(m_swipeType));
+    if (swipe == nullptr) {
+        return false;
+    }
+    if (swipe->state() == Qt::GestureFinished) {
+        // Sides: left 1, right 2, up 4, down 8; the swipe comes from the opposite ones.
+        const int h = swipe->horizontalDirection();
+        const int v = swipe->verticalDirection();
+        const int toH = h == 2 ? 2 : (h == 1 ? 1 : 0);
+        const int toV = v == 3 ? 4 : (v == 4 ? 8 : 0);
+        const int fromH = h == 2 ? 1 : (h == 1 ? 2 : 0);
+        const int fromV = v == 3 ? 8 : (v == 4 ? 4 : 0);
+        if (toH != 0 || toV != 0) {
+            const QPoint start = widget->mapFromGlobal(swipe->startPoint());
+            const QPoint end = widget->mapFromGlobal(swipe->lastPoint());
+            double dx = end.x() - start.x();
+            double dy = end.y() - start.y();
+            QScreen* screen = widget->screen();
+            const double dpi = screen != nullptr ? screen->physicalDotsPerInch() : 0.0;
+            if (dpi > 0.0) {
+                dx /= dpi / 25.4;
+                dy /= dpi / 25.4;
+            }
+            form.onSwipe(CPoint(start.x(), start.y()), fromH | fromV, CPoint(end.x(), end.y()),
+                         toH | toV, dx, dy);
+        }
+        event->accept(swipe);
+    }
+    return true;
 }
 
 void QtFormEventWatcher::applySizeRule()

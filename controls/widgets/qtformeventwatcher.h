@@ -20,6 +20,7 @@
 
 #include <climits>
 
+class QGestureEvent;
 class QKeyEvent;
 class QTimer;
 
@@ -40,7 +41,7 @@ public:
         }
     }
     bool isWatchingSuspended() const override { return m_suspendCount > 0; }
-    void gestureFlagsChanged() override {}
+    void gestureFlagsChanged() override;
     void releaseForm() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +56,8 @@ private:
     void handleResize(const QSize& oldSize, const QSize& newSize);
     void applySizeRule();
     void dragBorderless(QEvent* event);
+    void grabGestures(bool grab);
+    bool handleGesture(QGestureEvent* event);
 
     IForm* m_sclForm;
     CLiveRef m_formAlive;
@@ -63,6 +66,7 @@ private:
     QPoint m_dragAnchor{INT_MIN, INT_MIN};
     QTimer* m_pendingTimer = nullptr;
     bool m_sizeRuleApplied = false;
+    Qt::GestureType m_swipeType = Qt::CustomGesture; // none registered yet
 };
 
 } // namespace Poker::scl
