@@ -626,7 +626,7 @@ void IForm::closeMessageBoxes()
     for (const CMessageBoxEntry& entry : entries) {
         boxes.emplace_back(entry.box);
     }
-    const CLiveRef alive = window().liveRef();
+    // The entries are ours now: a callback that deletes the form does not end the round.
     auto box = boxes.rbegin();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it, ++box) {
         if (!box->isNull()) {
@@ -634,10 +634,6 @@ void IForm::closeMessageBoxes()
         }
         if (it->callback) {
             it->callback(0, false);
-        }
-        if (!alive) {
-            // A callback deleted the form; the remaining callbacks are ours, not the form's.
-            continue;
         }
     }
 }

@@ -149,7 +149,15 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    case QEvent::LayoutRequest:
+        if (!form.isDialog() && !form.isPanel()) {
+            CWidgetForm::applyOwnerScreen(widget);
+        }
+        return false;
     case QEvent::Resize: {
+        if (!form.isDialog() && !form.isPanel()) {
+            CWidgetForm::applyOwnerScreen(widget);
+        }
         auto* resize = static_cast<QResizeEvent*>(event);
         handleResize(resize->oldSize(), resize->size());
         return false;

@@ -50,7 +50,9 @@ void storeOwnerProperties(QWidget* widget, QWidget* parent, QWindow* owner, bool
     }
 }
 
-void applyOwnerScreen(QWidget* widget)
+} // namespace
+
+void CWidgetForm::applyOwnerScreen(QWidget* widget)
 {
     const QVariant stored = widget->property(kOwnerScreenProperty);
     if (!stored.isValid()) {
@@ -63,6 +65,8 @@ void applyOwnerScreen(QWidget* widget)
         native->setScreen(screen);
     }
 }
+
+namespace {
 
 IForm* formOf(const QObject* object)
 {
@@ -116,7 +120,7 @@ void QtCustomDialog::showEvent(QShowEvent* event)
 
 void QtCustomDialog::resizeEvent(QResizeEvent* event)
 {
-    applyOwnerScreen(this);
+    CWidgetForm::applyOwnerScreen(this);
     QDialog::resizeEvent(event);
 }
 
@@ -137,7 +141,7 @@ void QtCustomMessageBox::showEvent(QShowEvent* event)
 
 void QtCustomMessageBox::resizeEvent(QResizeEvent* event)
 {
-    applyOwnerScreen(this);
+    CWidgetForm::applyOwnerScreen(this);
     QMessageBox::resizeEvent(event);
 }
 

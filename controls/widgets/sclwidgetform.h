@@ -97,6 +97,9 @@ public:
     static void closeWidget(QObject* box);
     // Applies "ownerWindow" to a window that has just been shown: transient parent, centring.
     static void applyOwnerWindow(QWidget* widget);
+    // Moves a window that has a native window to the screen stored in "ownerScreen" (set only
+    // with two or more screens) and forgets it.
+    static void applyOwnerScreen(QWidget* widget);
 
 protected:
     IStatic* createBackgroundStatic() override;

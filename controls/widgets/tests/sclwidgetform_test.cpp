@@ -229,10 +229,13 @@ TEST_F(WidgetFormTest, ClosingAHiddenDialogDestroysItWithoutReporting)
 {
     CRecordingForm dialog;
     int reports = 0;
-    dialog.createDialog(nullptr);
+    dialog.show(nullptr, [&](int, bool) { ++reports; });
+    dialog.setVisible(false);
     dialog.close(3);
     EXPECT_FALSE(dialog.isWindow());
+    QApplication::processEvents();
     EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(dialog.closeAsked.empty()); // no end of the dialog, so no veto asked
 }
 
 // --- closing ---------------------------------------------------------------------------------
