@@ -275,7 +275,11 @@ void CWidgetWindow::setGeometry(const CPosition& position)
     const std::int32_t dw = client.width - outer.width;
     const std::int32_t dh = client.height - outer.height;
     const CPoint topLeft = position.topLeft();
-    widget->move(topLeft.x, topLeft.y);
+    // Only a real move: a window that has never been placed is centred over its owner when it
+    // is first shown, which an explicit move to where it already is would prevent.
+    if (CPoint(outer.left(), outer.top()) != topLeft) {
+        widget->move(topLeft.x, topLeft.y);
+    }
     widget->resize(position.width + dw, position.height + dh);
 }
 

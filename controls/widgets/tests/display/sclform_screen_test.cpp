@@ -6,6 +6,7 @@
 #include "controls/core/istatic.h"
 #include "controls/core/sclimage.h"
 #include "controls/widgets/sclwidgetform.h"
+#include "controls/widgets/tests/display/display_test_support.h"
 #include "controls/widgets/tests/widget_test_controls.h"
 #include "testsupport/qt_event_wait.h"
 
@@ -38,17 +39,6 @@ bool exposed(const IWindow& window)
 {
     auto* widget = static_cast<QWidget*>(window.qObject());
     return widget->windowHandle() != nullptr && widget->windowHandle()->isExposed();
-}
-
-// A key pressed and released in whichever window has the focus, as the platform delivers it.
-void pressKey(int key)
-{
-    QWindow* focus = QGuiApplication::focusWindow();
-    ASSERT_NE(focus, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QGuiApplication::sendEvent(focus, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QGuiApplication::sendEvent(focus, &release);
 }
 
 bool sameColour(QRgb pixel, QRgb expected)
@@ -137,7 +127,7 @@ TEST(FormScreenTest, EscapeAndEnterReachTheDialogsButtons)
                 dialog.endModal(-5); // never leave the modal run waiting
                 return;
             }
-            pressKey(c.key);
+            testctl::pressKeyInFocusWindow(c.key);
         });
         EXPECT_EQ(dialog.doModal(nullptr), c.result) << c.key;
     }
@@ -168,7 +158,7 @@ TEST(FormScreenTest, AModalMainWindowMapsEnterAndEscapeOntoItsButtons)
             return exposed(form) && QGuiApplication::focusWindow() ==
                                         static_cast<QWidget*>(form.qObject())->windowHandle();
         }));
-        pressKey(c.key);
+        testctl::pressKeyInFocusWindow(c.key);
         EXPECT_EQ(clicked, c.clicked) << c.key;
     }
 }

@@ -34,7 +34,7 @@ using testctl::newItem;
 using testctl::qMenuOf;
 using testctl::widgetOf;
 
-void pressKey(int key)
+void pressKeyInPopup(int key)
 {
     QWidget* popup = QApplication::activePopupWidget();
     if (popup == nullptr) {
@@ -80,7 +80,7 @@ private:
 
 std::function<void()> key(int k)
 {
-    return [k] { pressKey(k); };
+    return [k] { pressKeyInPopup(k); };
 }
 
 TEST(WidgetMenuPopupTest, PopupsReportShowingAndHiding)
