@@ -12,7 +12,7 @@ void CTournamentPlayersDownloads::start(std::uint32_t tournamentId, std::int32_t
 {
     CMutexLocker lock(m_mutex);
     const auto found = m_downloads.find(tournamentId);
-    if (found != m_downloads.end() && offset != 0) {
+    if (found != m_downloads.end() && !found->second.handedOver && offset != 0) {
         return;
     }
     CTournamentPlayersPaging& download = m_downloads[tournamentId];
@@ -31,7 +31,8 @@ CTournamentPlayersDownloads::addPage(std::uint32_t tournamentId, std::uint32_t r
     CMutexLocker lock(m_mutex);
     CStep step;
     const auto found = m_downloads.find(tournamentId);
-    if (found == m_downloads.end() || found->second.awaitedRequestId != requestId) {
+    if (found == m_downloads.end() || found->second.awaitedRequestId != requestId ||
+        found->second.handedOver) {
         return step;
     }
     CTournamentPlayersPaging& download = found->second;
@@ -43,7 +44,8 @@ CTournamentPlayersDownloads::addPage(std::uint32_t tournamentId, std::uint32_t r
         nextOffset >= totalAmount) {
         step.kind = CStep::Kind::Complete;
         step.players = std::move(download.players);
-        m_downloads.erase(found);
+        download.players.clear();
+        download.handedOver = true;
         return step;
     }
     step.kind = CStep::Kind::NextPage;
@@ -61,7 +63,8 @@ bool CTournamentPlayersDownloads::awaitPage(std::uint32_t tournamentId,
 {
     CMutexLocker lock(m_mutex);
     const auto found = m_downloads.find(tournamentId);
-    if (found == m_downloads.end() || found->second.awaitedRequestId != previousRequestId) {
+    if (found == m_downloads.end() || found->second.awaitedRequestId != previousRequestId ||
+        found->second.handedOver) {
         return false;
     }
     found->second.awaitedRequestId = nextRequestId;
@@ -72,7 +75,18 @@ void CTournamentPlayersDownloads::abandon(std::uint32_t tournamentId, std::uint3
 {
     CMutexLocker lock(m_mutex);
     const auto found = m_downloads.find(tournamentId);
-    if (found != m_downloads.end() && found->second.awaitedRequestId == requestId) {
+    if (found != m_downloads.end() && found->second.awaitedRequestId == requestId &&
+        !found->second.handedOver) {
+        m_downloads.erase(found);
+    }
+}
+
+void CTournamentPlayersDownloads::finish(std::uint32_t tournamentId, std::uint32_t requestId)
+{
+    CMutexLocker lock(m_mutex);
+    const auto found = m_downloads.find(tournamentId);
+    if (found != m_downloads.end() && found->second.awaitedRequestId == requestId &&
+        found->second.handedOver) {
         m_downloads.erase(found);
     }
 }
@@ -88,7 +102,8 @@ bool CTournamentPlayersDownloads::awaitsPage(std::uint32_t tournamentId,
 {
     CMutexLocker lock(m_mutex);
     const auto found = m_downloads.find(tournamentId);
-    return found != m_downloads.end() && found->second.awaitedRequestId == requestId;
+    return found != m_downloads.end() && found->second.awaitedRequestId == requestId &&
+           !found->second.handedOver;
 }
 
 std::vector<CPlayerInTournamentInfo>

@@ -32,6 +32,9 @@ struct CTournamentPlayersPaging
     orv::base::CStringUtf8 sortBy;                // the first request's sort key
     const void* owner = nullptr;                  // every page is asked for under it
     std::uint32_t awaitedRequestId = 0;           // the page request it waits for
+    // The list has been handed over and is being stored: the download still counts as
+    // running until finish(), so nobody reads a half-stored list as the finished one.
+    bool handedOver = false;
 };
 
 class CTournamentPlayersDownloads : private orv::base::NoCopy
@@ -61,7 +64,8 @@ public:
     // The answer to page request `requestId`: appends its players when the tournament's
     // download waits for it. The download completes when the total is collected, and also
     // when a page comes back empty or the next offset would pass the total (the server will
-    // not hand out more: asking again would never end).
+    // not hand out more: asking again would never end). A completed download hands its list
+    // over and stays running until finish().
     CStep addPage(std::uint32_t tournamentId, std::uint32_t requestId,
                   const std::vector<CPlayerInTournamentInfo>& page, std::int32_t offset,
                   std::int32_t totalAmount);
@@ -71,6 +75,9 @@ public:
                    std::uint32_t nextRequestId);
     // Page request `requestId` failed: its download ends without a list.
     void abandon(std::uint32_t tournamentId, std::uint32_t requestId);
+    // The list that page request `requestId` completed has been stored: the download ends.
+    // A download started afresh meanwhile is not touched.
+    void finish(std::uint32_t tournamentId, std::uint32_t requestId);
 
     bool isRunning(std::uint32_t tournamentId) const;
     // Whether the tournament's download waits for the answer to page request `requestId`.

@@ -67,6 +67,8 @@ void CClientDataModel::onGetTournamentPlayersResponse(CServerCB&, const MessageP
         rebuildTournamentTablePlayers(tournamentId);
         m_notifications.push(
             std::make_unique<CNotification>(ntTournamentUpdated, tournamentId, owner));
+        // Only now: whoever sees the download ended finds its list stored.
+        m_playersDownloads.finish(tournamentId, request->id());
         return;
     }
 }

@@ -705,6 +705,9 @@ TEST(TournamentPlayersDownloadsTest, PagesEndTheDownloadWhenNoMoreCanCome)
         const auto step = downloads.addPage(31u, 1u, playersFrom(1, row.pageCount), 0, row.total);
         EXPECT_EQ(step.kind, row.kind);
         EXPECT_EQ(step.players.size(), row.handedOver);
+        // A completed download runs until its list is stored and finish() is called.
+        EXPECT_TRUE(downloads.isRunning(31u));
+        downloads.finish(31u, 1u);
         EXPECT_EQ(downloads.isRunning(31u), row.kind == CDownloadStepKind::NextPage);
     }
 }
@@ -725,6 +728,24 @@ TEST(TournamentPlayersDownloadsTest, OnlyTheAwaitedPageCountsAndAFailedOneEndsTh
     EXPECT_EQ(step.amount, 50);
     downloads.abandon(31u, 1u);
     EXPECT_FALSE(downloads.isRunning(31u));
+}
+
+TEST(TournamentPlayersDownloadsTest, AListBeingStoredStillRunsAndADownloadStartedMeanwhileIsKept)
+{
+    CTournamentPlayersDownloads downloads;
+    downloads.start(31u, 0, 50, CStringUtf8(), nullptr, 1u);
+    EXPECT_EQ(downloads.addPage(31u, 1u, playersFrom(1, 20), 0, 20).kind,
+              CDownloadStepKind::Complete);
+    EXPECT_TRUE(downloads.isRunning(31u));
+    EXPECT_FALSE(downloads.awaitsPage(31u, 1u));
+    // The same answer again hands nothing over a second time.
+    EXPECT_EQ(downloads.addPage(31u, 1u, playersFrom(1, 20), 0, 20).kind, CDownloadStepKind::None);
+    // A download asked for while the list is being stored starts afresh and outlives the
+    // finish of the one before.
+    downloads.start(31u, 20, 10, CStringUtf8(), nullptr, 2u);
+    downloads.finish(31u, 1u);
+    EXPECT_TRUE(downloads.isRunning(31u));
+    EXPECT_TRUE(downloads.awaitsPage(31u, 2u));
 }
 
 // --- Two threads
