@@ -675,6 +675,7 @@ TEST(TournamentPlayersDownloadsTest, ANewDownloadFromTheStartCollectsAfresh)
     }
     ASSERT_EQ(step.kind, CDownloadStepKind::Complete);
     EXPECT_EQ(idsOf(step.players), idRange(1, 120));
+    downloads.finish(31u, awaited);
     EXPECT_FALSE(downloads.isRunning(31u));
 }
 
