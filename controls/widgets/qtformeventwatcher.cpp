@@ -176,7 +176,7 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         grabGestures(event->type() == QEvent::WindowActivate);
         if (!form.isDialog() && !form.isPanel()) {
             const bool active = event->type() == QEvent::WindowActivate;
-            form.formActivated(active, false);
+            form.formActivated(active, active && form.isActiveForm(false));
         }
         return false;
     case QEvent::Wheel: {
