@@ -80,6 +80,18 @@ IForm* formOf(const QObject* object)
     return dynamic_cast<IForm*>(IWindow::fromQObject(object));
 }
 
+// The shared thin look of the backend's scroll bars, on a transparent track.
+void styleScrolledPanelBar(QScrollBar* bar, const char* sheetTemplate, bool vertical)
+{
+    const QString name = IWindow::objectNameFor(bar);
+    bar->setObjectName(name);
+    QString sheet = QString::fromUtf8(sheetTemplate).arg(name).arg(QStringLiteral("transparent"));
+    if (vertical) {
+        sheet = sheet.arg(0);
+    }
+    bar->setStyleSheet(sheet);
+}
+
 } // namespace
 
 // --- QtCustomDialog ---------------------------------------------------------------------------
@@ -466,6 +478,10 @@ void CWidgetForm::checkForScrollable(int showScrollBars)
     if (showScrollBars == 0) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        styleScrolledPanelBar(area->verticalScrollBar(), kVerticalScrollBarStyleTemplate, true);
+        styleScrolledPanelBar(area->horizontalScrollBar(), kHorizontalScrollBarStyleTemplate,
+                              false);
     }
     area->resize(cw - placed.x(), ch - placed.y());
     area->move(placed.topLeft());

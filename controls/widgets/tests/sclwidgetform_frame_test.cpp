@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -83,6 +84,17 @@ TEST_F(FormFrameTest, AMenuBarPushesTheControlsDownAndGivesItsBarBackWhenRemoved
     EXPECT_EQ(label.designPosition().y, 20 + height);
     EXPECT_EQ(label.label()->y(), 20 + height);
 
+    // A bar that grows (a second row of entries) moves the controls by the difference.
+    form.setVisible(true);
+    QCoreApplication::processEvents();
+    const int shown = label.position().y;
+    const int grownBy = qBar->height() + 10 - qBar->frameGeometry().height();
+    qBar->setFixedHeight(qBar->height() + 10);
+    mainWindow->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.position().y, shown + grownBy);
+    const int barHeight = qBar->frameGeometry().height();
+
     form.removeMenuBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(bar->qObject(), qBar) << "the bar went with the window";
@@ -90,8 +102,8 @@ TEST_F(FormFrameTest, AMenuBarPushesTheControlsDownAndGivesItsBarBackWhenRemoved
     EXPECT_EQ(qBar->parent(), nullptr);
     EXPECT_TRUE(bar->ownsQObject());
     EXPECT_EQ(bar->events(), nullptr);
-    EXPECT_EQ(label.position().y, 20);
-    EXPECT_EQ(label.label()->y(), 20);
+    EXPECT_EQ(label.position().y, shown + grownBy - barHeight);
+    EXPECT_EQ(label.label()->y(), label.position().y);
 }
 
 TEST_F(FormFrameTest, RemovingAHiddenMenuBarMovesNothing)
@@ -336,6 +348,24 @@ TEST_F(ScrollingPanelTest, ShownBarsKeepQtsPolicyAndCentringFreezesThem)
     ASSERT_NE(area(), nullptr);
     EXPECT_EQ(area()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_FALSE(QScroller::hasScroller(area()->viewport()));
+    // The backend's thin bars on a transparent track, each selected by its own name.
+    const struct
+    {
+        QScrollBar* bar;
+        const char* rule;
+    } looks[] = {
+        {area()->verticalScrollBar(), ":vertical {    border: none;    background: transparent;"
+                                      "    width: 9px;    margin: 0px 0px 0px 0px;}"},
+        {area()->horizontalScrollBar(), ":horizontal {    border: none;    background: "
+                                        "transparent;    height: 9px;"},
+    };
+    for (const auto& look : looks) {
+        const QString name = look.bar->objectName();
+        EXPECT_TRUE(name.startsWith(QLatin1String("ORV")));
+        EXPECT_TRUE(look.bar->styleSheet().startsWith(QStringLiteral("*#") + name +
+                                                      QString::fromUtf8(look.rule)))
+            << look.bar->styleSheet().toStdString();
+    }
     QCoreApplication::processEvents();
 
     panel.centerScrollBars();
