@@ -664,6 +664,8 @@ void IForm::onSwipe(const CPoint& /*start*/, int /*originSides*/, const CPoint& 
 
 void IForm::onTapAndHold(const CPoint& /*position*/) {}
 
+void IForm::onFocusChanged(IWindow* /*previous*/, IWindow* /*current*/) {}
+
 // --- data exchange ----------------------------------------------------------------------------
 
 bool IForm::exchangeData(bool /*fromControls*/)

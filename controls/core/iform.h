@@ -259,6 +259,9 @@ public:
     virtual void onSwipe(const CPoint& start, int originSides, const CPoint& end,
                          int directionSides, double dxMm, double dyMm);
     virtual void onTapAndHold(const CPoint& position);
+    // The application's focus object changed (any window's): the wrappers of the old and the
+    // new focus object, each null when the object has none.
+    virtual void onFocusChanged(IWindow* previous, IWindow* current);
 
     // --- data exchange -------------------------------------------------------------------------
     // With fromControls the controls are read into the form's fields and the answer says

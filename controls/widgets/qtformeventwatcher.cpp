@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -58,6 +59,9 @@ QtFormEventWatcher::QtFormEventWatcher(IForm* form)
                "QtFormEventWatcher", "QtFormEventWatcher");
     m_object->installEventFilter(this);
     connect(m_object.data(), &QObject::destroyed, this, &QtFormEventWatcher::onDestroyed);
+    m_focusObject = QGuiApplication::focusObject();
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this,
+            &QtFormEventWatcher::onFocusObjectChanged);
 }
 
 QtFormEventWatcher::~QtFormEventWatcher()
@@ -83,6 +87,21 @@ void QtFormEventWatcher::onDestroyed(QObject* /*obj*/)
 {
     // The close steps ran before the deletion began (destroyWindow); only let go here.
     m_sclForm = nullptr;
+}
+
+void QtFormEventWatcher::onFocusObjectChanged(QObject* obj)
+{
+    if (obj == m_focusObject.data()) {
+        return;
+    }
+    const QPointer<QObject> previous = m_focusObject;
+    // Remembered first: the hook may move the focus again, or let the form go.
+    m_focusObject = obj;
+    if (m_sclForm == nullptr || !m_formAlive || !m_sclForm->window().isWindow()) {
+        return;
+    }
+    const CEventDeliveryScope delivery;
+    m_sclForm->onFocusChanged(IWindow::fromQObject(previous.data()), IWindow::fromQObject(obj));
 }
 
 bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)

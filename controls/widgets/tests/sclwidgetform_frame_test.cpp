@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Poker::scl {
@@ -448,6 +449,43 @@ TEST_F(FormFrameTest, AFinishedDialogReportsItsFirstVisibleCheckBox)
         EXPECT_EQ(reports.front(), c.reported) << c.what;
         ASSERT_TRUE(vq_testsupport::waitUntil([&] { return !dialog.isWindow(); })) << c.what;
     }
+}
+
+// --- focus ---------------------------------------------------------------------------------
+
+TEST_F(FormFrameTest, TheFormHearsEveryMoveOfTheApplicationsFocus)
+{
+    struct CFocusForm : CRecordingForm
+    {
+        std::vector<std::pair<IWindow*, IWindow*>> moves;
+        void onFocusChanged(IWindow* previous, IWindow* current) override
+        {
+            moves.emplace_back(previous, current);
+        }
+    } focused;
+    focused.createTopLevelForm(nullptr);
+    focused.setClientSize(300, 200);
+    testctl::CTestButton first;
+    first.create(&focused, framePlace(10, 10, 80, 24), CStringUtf8("Fold"), 0, 3);
+    testctl::CTestButton second;
+    second.create(&focused, framePlace(10, 40, 80, 24), CStringUtf8("Call"), 0, 4);
+    focused.setVisible(true);
+    focused.widget()->activateWindow();
+    ASSERT_TRUE(vq_testsupport::waitUntil(
+        [&] { return QGuiApplication::focusWindow() == focused.widget()->windowHandle(); }));
+    focused.widget()->setFocus();
+    QCoreApplication::processEvents();
+    focused.moves.clear();
+
+    auto* firstWidget = static_cast<QWidget*>(first.qObject());
+    auto* secondWidget = static_cast<QWidget*>(second.qObject());
+    firstWidget->setFocus();
+    secondWidget->setFocus();
+    secondWidget->setFocus(); // the same object again is no move
+    secondWidget->clearFocus();
+    using Move = std::pair<IWindow*, IWindow*>;
+    const std::vector<Move> expected = {{&focused, &first}, {&first, &second}, {&second, &focused}};
+    EXPECT_EQ(focused.moves, expected);
 }
 
 // --- orientation ------------------------------------------------------------------------------
