@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
+#include <QGraphicsSceneHelpEvent>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -215,9 +218,39 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         return form.onContextMenu(CPoint(origin.x(), origin.y()), CPoint(0, 0),
                                   menu->reason() == QContextMenuEvent::Mouse);
     }
+    case QEvent::ToolTip:
+        return forwardToolTip(widget, static_cast<QHelpEvent*>(event));
     default:
         return false;
     }
+}
+
+bool QtFormEventWatcher::forwardToolTip(QWidget* widget, QHelpEvent* event)
+{
+    // A picture view that lets the mouse through to the form never sees the tool-tip request
+    // itself: its scene answers it for the items under the point.
+    QGraphicsView* view = nullptr;
+    for (QGraphicsView* candidate : widget->findChildren<QGraphicsView*>()) {
+        if (candidate->scene() != nullptr &&
+            candidate->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            view = candidate;
+            break;
+        }
+    }
+    if (view == nullptr) {
+        return false;
+    }
+    QWidget* under = widget->childAt(event->pos());
+    if (under != nullptr && under != view) {
+        return false;
+    }
+    QGraphicsSceneHelpEvent help(QEvent::GraphicsSceneHelp);
+    help.setWidget(view->viewport());
+    help.setScreenPos(event->globalPos());
+    help.setScenePos(view->mapToScene(view->viewport()->mapFrom(widget, event->pos())));
+    QCoreApplication::sendEvent(view->scene(), &help);
+    event->setAccepted(help.isAccepted());
+    return help.isAccepted();
 }
 
 bool QtFormEventWatcher::handleClose(QEvent* event)

@@ -13,7 +13,12 @@
 #include "testsupport/qt_event_wait.h"
 
 #include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHelpEvent>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -486,6 +491,69 @@ TEST_F(FormFrameTest, TheFormHearsEveryMoveOfTheApplicationsFocus)
     using Move = std::pair<IWindow*, IWindow*>;
     const std::vector<Move> expected = {{&focused, &first}, {&first, &second}, {&second, &focused}};
     EXPECT_EQ(focused.moves, expected);
+}
+
+// --- tool tips ---------------------------------------------------------------------------------
+
+// Answers help requests as the scene would, without showing a tip window (the offscreen
+// platform cannot raise one).
+class CTipScene : public QGraphicsScene
+{
+public:
+    using QGraphicsScene::QGraphicsScene;
+    QString lastTip;
+    QWidget* lastWidget = nullptr;
+
+protected:
+    void helpEvent(QGraphicsSceneHelpEvent* event) override
+    {
+        lastWidget = event->widget();
+        const QList<QGraphicsItem*> under = items(event->scenePos());
+        lastTip = under.isEmpty() ? QString() : under.front()->toolTip();
+        event->setAccepted(!lastTip.isEmpty());
+    }
+};
+
+TEST_F(FormFrameTest, ToolTipsOverAMouseTransparentViewComeFromItsScene)
+{
+    makeTopLevel();
+    CTipScene scene(0, 0, 200, 100);
+    scene.addRect(10, 10, 50, 30)->setToolTip(QStringLiteral("Pot"));
+    scene.addRect(140, 60, 50, 30)->setToolTip(QStringLiteral("Under a button"));
+    auto* view = new QGraphicsView(&scene, form.widget());
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setGeometry(0, 100, 200, 100);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    testctl::CTestButton button;
+    button.create(&form, framePlace(140, 160, 50, 30), CStringUtf8("Bet"), 0, 9);
+    form.setVisible(true);
+
+    const struct
+    {
+        const char* what;
+        QPoint at;
+        bool asked;
+        const char* tip;
+    } cases[] = {
+        {"over an item with a tip", QPoint(20, 120), true, "Pot"},
+        {"over the bare scene", QPoint(100, 190), true, ""},
+        {"over a control above the view", QPoint(150, 170), false, ""},
+        {"outside the view", QPoint(250, 20), true, ""},
+    };
+    for (const auto& c : cases) {
+        scene.lastWidget = nullptr;
+        scene.lastTip.clear();
+        QHelpEvent request(QEvent::ToolTip, c.at, form.widget()->mapToGlobal(c.at));
+        QCoreApplication::sendEvent(form.widget(), &request);
+        EXPECT_EQ(scene.lastWidget != nullptr, c.asked) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(scene.lastWidget, view->viewport()) << c.what;
+        }
+        EXPECT_EQ(scene.lastTip, QString::fromUtf8(c.tip)) << c.what;
+        EXPECT_EQ(request.isAccepted(), *c.tip != '\0') << c.what;
+    }
 }
 
 // --- orientation ------------------------------------------------------------------------------
