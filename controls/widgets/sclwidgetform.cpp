@@ -171,6 +171,7 @@ CWidgetForm::CWidgetForm() = default;
 CWidgetForm::~CWidgetForm()
 {
     dismantleScrollArea();
+    forgetMenuBar();
     tearDownForm();
 }
 
@@ -366,7 +367,22 @@ void CWidgetForm::releaseWindowResources(int result)
 void CWidgetForm::destroyWindow()
 {
     dismantleScrollArea();
+    forgetMenuBar();
     CFormImpl<CWidgetWindow>::destroyWindow();
+}
+
+void CWidgetForm::forgetMenuBar()
+{
+    if (m_isDialog || m_isPanel || !isWindow()) {
+        return;
+    }
+    // The bar goes with the window; its menu lives on and must not report to a form that
+    // may be gone.
+    QWidget* bar = static_cast<QMainWindow*>(qWidget())->menuWidget();
+    IMenu* menu = bar != nullptr ? IMenu::fromQObject(bar) : nullptr;
+    if (menu != nullptr && menu->events() == static_cast<IMenuEvents*>(this)) {
+        menu->setEvents(nullptr);
+    }
 }
 
 // --- menu bar ---------------------------------------------------------------------------------

@@ -133,6 +133,8 @@ private:
     QWidget* messageBoxParent(IWindow*& topLevel) const;
     // The panel goes back to the scroll area's parent and the area is deleted.
     void dismantleScrollArea();
+    // The menu whose bar goes with the window stops reporting to this form.
+    void forgetMenuBar();
 
     QPointer<QScrollArea> m_scrollArea;
 

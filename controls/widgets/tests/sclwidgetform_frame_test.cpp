@@ -112,6 +112,15 @@ TEST_F(FormFrameTest, AMenuBarPushesTheControlsDownAndGivesItsBarBackWhenRemoved
     EXPECT_EQ(label.label()->y(), label.position().y);
 }
 
+TEST_F(FormFrameTest, AMenuWhoseBarWentWithTheWindowNoLongerReportsToTheForm)
+{
+    makeTopLevel();
+    form.setMenuBar(bar.get());
+    form.destroyWindow();
+    EXPECT_FALSE(bar->hasQObject());
+    EXPECT_EQ(bar->events(), nullptr);
+}
+
 TEST_F(FormFrameTest, RemovingAHiddenMenuBarMovesNothing)
 {
     makeTopLevel();
