@@ -1,6 +1,8 @@
 #include "controls/core/iform.h"
 
 #include "config/converters/application_texts.h"
+#include "controls/core/icheckbox.h"
+#include "controls/core/icontrol.h"
 #include "controls/core/sclassert.h"
 #include "controls/core/scleventdelivery.h"
 
@@ -8,6 +10,8 @@
 #include <QObject>
 #include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace Poker::scl {
 
@@ -396,6 +400,15 @@ void IForm::releaseWindowResources(int /*result*/)
 
 bool IForm::firstCheckBoxChecked() const
 {
+    if (!window().isWindow()) {
+        return false;
+    }
+    for (IWindow* child : window().childWindows()) {
+        auto* checkBox = dynamic_cast<ICheckBox*>(child);
+        if (checkBox != nullptr && !child->isHidden()) {
+            return checkBox->isChecked();
+        }
+    }
     return false;
 }
 
@@ -505,6 +518,102 @@ IForm* IForm::hostForm()
     return nullptr;
 }
 
+// --- activity -----------------------------------------------------------------------------------
+
+namespace {
+
+std::function<int()>& applicationStateSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+} // namespace
+
+int IForm::applicationState()
+{
+    const std::function<int()>& source = applicationStateSource();
+    return source ? source() : static_cast<int>(QGuiApplication::applicationState());
+}
+
+void IForm::setApplicationStateSource(std::function<int()> source)
+{
+    applicationStateSource() = std::move(source);
+}
+
+bool IForm::isActiveForm(bool includeModal)
+{
+    IForm* host = hostForm();
+    if (host == nullptr) {
+        return false;
+    }
+    const bool applicationActive = applicationState() == Qt::ApplicationActive;
+    QObject* modal = includeModal ? activeModalObject() : nullptr;
+    if (modal != nullptr) {
+        const bool foreignBox =
+            modal->inherits("QMessageBox") &&
+            std::none_of(m_messageBoxes.begin(), m_messageBoxes.end(),
+                         [modal](const CMessageBoxEntry& entry) { return entry.box == modal; });
+        if (!foreignBox) {
+            // The modal window is the active one by its nature; only the application may not be.
+            return (modal == activeWindowObject() || modal == activeModalObject()) &&
+                   applicationActive;
+        }
+    }
+    if (!host->window().isWindow()) {
+        return false;
+    }
+    QObject* hostObject = host->window().qObject();
+    return (hostObject == host->activeWindowObject() || hostObject == host->activeModalObject()) &&
+           applicationActive;
+}
+
+// --- menu bar ---------------------------------------------------------------------------------
+
+void IForm::menuBarResized(IMenu* menu, const CSize& previous, const CSize& current)
+{
+    onMenuBarResized(menu, previous, current);
+}
+
+void IForm::onMenuBarResized(IMenu* /*menu*/, const CSize& previous, const CSize& current)
+{
+    const int dy = current.height - previous.height;
+    if (dy == 0) {
+        return;
+    }
+    if (!m_resizing) {
+        const std::int32_t width = backgroundWidth();
+        const std::int32_t height = backgroundHeight();
+        if (width > 0 && height > 0 && window().isWindow()) {
+            // The window follows its background; the watcher must not take it for the user's.
+            suspendEventWatching();
+            window().setClientSize(width, height);
+            resumeEventWatching();
+        }
+    }
+    shiftControls(dy);
+}
+
+void IForm::shiftControls(int dy)
+{
+    if (dy == 0 || !window().isWindow()) {
+        return;
+    }
+    for (IWindow* child : window().childWindows()) {
+        auto* control = dynamic_cast<IControl*>(child);
+        if (control == nullptr) {
+            continue;
+        }
+        CPosition moved = control->designPosition();
+        moved.y += dy;
+        control->setDesignPosition(moved);
+        CPosition placed = control->position();
+        placed.y += dy;
+        child->setGeometry(placed);
+        control->updatePosition();
+    }
+}
+
 // --- hooks ------------------------------------------------------------------------------------
 
 bool IForm::keyPressed(int /*key*/, int /*modifiers*/, const CStringUtf8& /*text*/)
@@ -554,6 +663,8 @@ void IForm::onSwipe(const CPoint& /*start*/, int /*originSides*/, const CPoint& 
 {}
 
 void IForm::onTapAndHold(const CPoint& /*position*/) {}
+
+void IForm::onFocusChanged(IWindow* /*previous*/, IWindow* /*current*/) {}
 
 // --- data exchange ----------------------------------------------------------------------------
 

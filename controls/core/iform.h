@@ -20,6 +20,7 @@
 // Threads: GUI thread only.
 
 #include "base/string_utf8.h"
+#include "controls/core/imenu.h"
 #include "controls/core/iwindow.h"
 #include "controls/core/sclformbackground.h"
 
@@ -120,7 +121,9 @@ protected:
     ~IMessageBoxWatcher() = default;
 };
 
-class IForm : public CFormBackground, public IFormGeometry
+// Forms receive the reports of their menu bar: a size change moves their controls (and resizes
+// the window to its background); choices and popups are left to the derived forms.
+class IForm : public CFormBackground, public IFormGeometry, public IMenuEvents
 {
 public:
     IForm();
@@ -194,6 +197,39 @@ public:
     virtual void updateWindowButtons();
     // The form itself, or for a created panel the nearest enclosing form that is not one.
     IForm* hostForm();
+    // Whether the user works in this form now: its host form's window is the active (or the
+    // active modal) window and the application is active. With includeModal an active modal
+    // window answers instead, unless it is a Qt message box of another form.
+    bool isActiveForm(bool includeModal);
+    // The application state the activity queries read (a Qt::ApplicationState value); tests
+    // replace it, an empty function restores Qt's own.
+    static int applicationState();
+    static void setApplicationStateSource(std::function<int()> source);
+
+    // --- menu bar ---------------------------------------------------------------------------
+    // Top-level forms only: the form shows the menu bar (the form becomes its receiver and its
+    // Qt object goes to the window) and moves its controls below it; removeMenuBar gives the
+    // bar back to its menu and moves them up again.
+    virtual void setMenuBar(IMenu* menu) = 0;
+    virtual void removeMenuBar() = 0;
+    void menuBarResized(IMenu* menu, const CSize& previous, const CSize& current) override;
+    // dy = current height - previous height: unless a resize is in progress, the window is
+    // resized to its background (the watcher does not hear of it), then the controls move by dy.
+    virtual void onMenuBarResized(IMenu* menu, const CSize& previous, const CSize& current);
+    // Moves every direct child control down by dy (design position and window).
+    virtual void shiftControls(int dy);
+
+    // --- scrolling panels -------------------------------------------------------------------
+    // The scroll area's frame geometry while the panel sits in one, else the window rectangle.
+    virtual CPosition contentGeometry() const = 0;
+    // The scroll area around the panel, or null.
+    virtual QObject* scrollArea() const = 0;
+    // Panels only: one that starts inside its parent's client area and overflows it by more
+    // than 2 pixels is wrapped into a scroll area (bars shown when showScrollBars is non-zero,
+    // else hidden with kinetic scrolling); one that fits again is taken out of it.
+    virtual void checkForScrollable(int showScrollBars) = 0;
+    // Stops the scrolling: bars off, kinetic scrolling off, both bars centred.
+    virtual void centerScrollBars() = 0;
 
     // --- event watcher ----------------------------------------------------------------------
     bool isEventWatchingSuspended() const;
@@ -223,6 +259,9 @@ public:
     virtual void onSwipe(const CPoint& start, int originSides, const CPoint& end,
                          int directionSides, double dxMm, double dyMm);
     virtual void onTapAndHold(const CPoint& position);
+    // The application's focus object changed (any window's): the wrappers of the old and the
+    // new focus object, each null when the object has none.
+    virtual void onFocusChanged(IWindow* previous, IWindow* current);
 
     // --- data exchange -------------------------------------------------------------------------
     // With fromControls the controls are read into the form's fields and the answer says
@@ -327,6 +366,9 @@ protected:
     virtual void closeMessageBoxWindow(QObject* box) = 0;
     // The state of the first visible check box among the direct children (false: none).
     virtual bool firstCheckBoxChecked() const;
+    // The backend's active window and active modal window (null: none).
+    virtual QObject* activeWindowObject() const = 0;
+    virtual QObject* activeModalObject() const = 0;
 
     // The form part of postCreateWindow, after the window's own.
     void postCreateForm();
@@ -389,7 +431,7 @@ public:
         destroyFormParts();
         W::destroyWindow();
     }
-    // The host form's window is the active one.
+    // The host form's window is the backend's active window.
     bool isActive() const override
     {
         auto* self = const_cast<CFormImpl*>(this);
@@ -397,7 +439,8 @@ public:
         if (host == nullptr || !host->window().isWindow()) {
             return false;
         }
-        return host == this ? W::isActive() : host->window().isActive();
+        QObject* active = activeWindowObject();
+        return active != nullptr && host->window().qObject() == active;
     }
 
 protected:

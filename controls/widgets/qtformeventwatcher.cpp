@@ -9,6 +9,10 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
+#include <QGraphicsSceneHelpEvent>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -58,6 +62,9 @@ QtFormEventWatcher::QtFormEventWatcher(IForm* form)
                "QtFormEventWatcher", "QtFormEventWatcher");
     m_object->installEventFilter(this);
     connect(m_object.data(), &QObject::destroyed, this, &QtFormEventWatcher::onDestroyed);
+    m_focusObject = QGuiApplication::focusObject();
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this,
+            &QtFormEventWatcher::onFocusObjectChanged);
 }
 
 QtFormEventWatcher::~QtFormEventWatcher()
@@ -83,6 +90,21 @@ void QtFormEventWatcher::onDestroyed(QObject* /*obj*/)
 {
     // The close steps ran before the deletion began (destroyWindow); only let go here.
     m_sclForm = nullptr;
+}
+
+void QtFormEventWatcher::onFocusObjectChanged(QObject* obj)
+{
+    if (obj == m_focusObject.data()) {
+        return;
+    }
+    const QPointer<QObject> previous = m_focusObject;
+    // Remembered first: the hook may move the focus again, or let the form go.
+    m_focusObject = obj;
+    if (m_sclForm == nullptr || !m_formAlive || !m_sclForm->window().isWindow()) {
+        return;
+    }
+    const CEventDeliveryScope delivery;
+    m_sclForm->onFocusChanged(IWindow::fromQObject(previous.data()), IWindow::fromQObject(obj));
 }
 
 bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
@@ -176,7 +198,7 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         grabGestures(event->type() == QEvent::WindowActivate);
         if (!form.isDialog() && !form.isPanel()) {
             const bool active = event->type() == QEvent::WindowActivate;
-            form.formActivated(active, false);
+            form.formActivated(active, active && form.isActiveForm(false));
         }
         return false;
     case QEvent::Wheel: {
@@ -196,9 +218,39 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         return form.onContextMenu(CPoint(origin.x(), origin.y()), CPoint(0, 0),
                                   menu->reason() == QContextMenuEvent::Mouse);
     }
+    case QEvent::ToolTip:
+        return forwardToolTip(widget, static_cast<QHelpEvent*>(event));
     default:
         return false;
     }
+}
+
+bool QtFormEventWatcher::forwardToolTip(QWidget* widget, QHelpEvent* event)
+{
+    // A picture view that lets the mouse through to the form never sees the tool-tip request
+    // itself: its scene answers it for the items under the point.
+    QGraphicsView* view = nullptr;
+    for (QGraphicsView* candidate : widget->findChildren<QGraphicsView*>()) {
+        if (candidate->scene() != nullptr &&
+            candidate->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            view = candidate;
+            break;
+        }
+    }
+    if (view == nullptr) {
+        return false;
+    }
+    QWidget* under = widget->childAt(event->pos());
+    if (under != nullptr && under != view) {
+        return false;
+    }
+    QGraphicsSceneHelpEvent help(QEvent::GraphicsSceneHelp);
+    help.setWidget(view->viewport());
+    help.setScreenPos(event->globalPos());
+    help.setScenePos(view->mapToScene(view->viewport()->mapFrom(widget, event->pos())));
+    QCoreApplication::sendEvent(view->scene(), &help);
+    event->setAccepted(help.isAccepted());
+    return help.isAccepted();
 }
 
 bool QtFormEventWatcher::handleClose(QEvent* event)

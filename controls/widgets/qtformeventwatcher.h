@@ -4,7 +4,9 @@
 // close), maps the dialog keys of modal main windows onto their buttons, drags borderless
 // windows, and keeps the window's size rule: a form without manual resize has a fixed size; a
 // form with it is fitted to its design aspect once a resize has settled (50 ms), bracketed by
-// beginResize / endResize.
+// beginResize / endResize. It also reports every change of the application's focus object to
+// the form (onFocusChanged), and hands tool-tip requests over a mouse-transparent graphics view
+// to its scene.
 //
 // The watcher keeps a plain pointer to its form: the form deletes (or lets go of) the watcher
 // before it goes (releaseForm), and every entry checks that the form is still there.
@@ -21,6 +23,8 @@
 #include <climits>
 
 class QGestureEvent;
+class QHelpEvent;
+class QWidget;
 class QKeyEvent;
 class QTimer;
 
@@ -49,6 +53,7 @@ public:
 public Q_SLOTS:
     void onResizeTimerFired();
     void onDestroyed(QObject* obj);
+    void onFocusObjectChanged(QObject* obj);
 
 private:
     bool handleClose(QEvent* event);
@@ -58,6 +63,8 @@ private:
     void dragBorderless(QEvent* event);
     void grabGestures(bool grab);
     bool handleGesture(QGestureEvent* event);
+    // Hands a tool-tip request over a mouse-transparent graphics view to its scene.
+    bool forwardToolTip(QWidget* widget, QHelpEvent* event);
 
     IForm* m_sclForm;
     CLiveRef m_formAlive;
@@ -67,6 +74,8 @@ private:
     QTimer* m_pendingTimer = nullptr;
     bool m_sizeRuleApplied = false;
     Qt::GestureType m_swipeType = Qt::CustomGesture; // none registered yet
+    // The application focus object last seen.
+    QPointer<QObject> m_focusObject;
 };
 
 } // namespace Poker::scl

@@ -1,19 +1,26 @@
 #include "controls/widgets/sclwidgetform.h"
 
 #include "base/qt_text.h"
+#include "controls/core/imenu.h"
 #include "controls/core/istatic.h"
 #include "controls/core/sclassert.h"
 #include "controls/core/scleventdelivery.h"
 #include "controls/widgets/qtformeventwatcher.h"
+#include "controls/widgets/sclkineticscrolling.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Poker::scl {
 
@@ -71,6 +78,18 @@ namespace {
 IForm* formOf(const QObject* object)
 {
     return dynamic_cast<IForm*>(IWindow::fromQObject(object));
+}
+
+// The shared thin look of the backend's scroll bars, on a transparent track.
+void styleScrolledPanelBar(QScrollBar* bar, const char* sheetTemplate, bool vertical)
+{
+    const QString name = IWindow::objectNameFor(bar);
+    bar->setObjectName(name);
+    QString sheet = QString::fromUtf8(sheetTemplate).arg(name).arg(QStringLiteral("transparent"));
+    if (vertical) {
+        sheet = sheet.arg(0);
+    }
+    bar->setStyleSheet(sheet);
 }
 
 } // namespace
@@ -151,6 +170,8 @@ CWidgetForm::CWidgetForm() = default;
 
 CWidgetForm::~CWidgetForm()
 {
+    dismantleScrollArea();
+    forgetMenuBar();
     tearDownForm();
 }
 
@@ -248,9 +269,21 @@ void CWidgetForm::postCreateWindow(QObject* object, std::int32_t id)
     }
 }
 
+IWindow* CWidgetForm::parent(bool includeOwner) const
+{
+    if (m_scrollArea != nullptr) {
+        return fromQObject(m_scrollArea->parent());
+    }
+    return CWidgetWindow::parent(includeOwner);
+}
+
 void CWidgetForm::setVisible(bool visible)
 {
     CWidgetWindow::setVisible(visible);
+    if (m_scrollArea != nullptr) {
+        // A scrolled panel is seen through its area.
+        m_scrollArea->setVisible(visible);
+    }
     if (visible && isWindow() && !m_isDialog && !m_isPanel && qWidget()->isVisible()) {
         applyOwnerWindow(qWidget());
     }
@@ -266,6 +299,20 @@ void CWidgetForm::setFixedSizeRule()
 
 void CWidgetForm::setGeometry(const CPosition& position)
 {
+    if (m_scrollArea != nullptr && isWindow()) {
+        // The panel keeps its place inside the area; the area takes the place and the change
+        // of size.
+        const QRect panel = qWidget()->geometry();
+        const int dw = position.width - panel.width();
+        const int dh = position.height - panel.height();
+        if (dw != 0 || dh != 0) {
+            qWidget()->resize(position.width, position.height);
+            m_scrollArea->resize(m_scrollArea->width() + dw, m_scrollArea->height() + dh);
+        }
+        const CPoint topLeft = position.topLeft();
+        m_scrollArea->move(topLeft.x, topLeft.y);
+        return;
+    }
     const bool fixedSize = m_fixedSize && isWindow();
     if (fixedSize) {
         qWidget()->setMinimumSize(0, 0);
@@ -309,6 +356,216 @@ void CWidgetForm::formActivated(bool activated, bool /*activeForm*/)
         native->setProperty("sclObjAddress",
                             QVariant::fromValue(static_cast<void*>(static_cast<IWindow*>(this))));
     }
+}
+
+void CWidgetForm::releaseWindowResources(int result)
+{
+    CFormImpl<CWidgetWindow>::releaseWindowResources(result);
+    dismantleScrollArea();
+}
+
+void CWidgetForm::destroyWindow()
+{
+    dismantleScrollArea();
+    forgetMenuBar();
+    CFormImpl<CWidgetWindow>::destroyWindow();
+}
+
+void CWidgetForm::forgetMenuBar()
+{
+    if (m_isDialog || m_isPanel || !isWindow()) {
+        return;
+    }
+    // The bar goes with the window; its menu lives on and must not report to a form that
+    // may be gone.
+    QWidget* bar = static_cast<QMainWindow*>(qWidget())->menuWidget();
+    IMenu* menu = bar != nullptr ? IMenu::fromQObject(bar) : nullptr;
+    if (menu != nullptr && menu->events() == static_cast<IMenuEvents*>(this)) {
+        menu->setEvents(nullptr);
+    }
+}
+
+// --- menu bar ---------------------------------------------------------------------------------
+
+void CWidgetForm::setMenuBar(IMenu* menu)
+{
+    QMainWindow* mainWindow = qForm();
+    if (menu == nullptr || !menu->isMenuBar() || !menu->hasQObject() || mainWindow == nullptr) {
+        return;
+    }
+    auto* bar = qobject_cast<QMenuBar*>(menu->qObject());
+    if (bar == nullptr || mainWindow->menuWidget() == bar) {
+        return;
+    }
+    menu->releaseQObject();
+    mainWindow->setMenuBar(bar);
+    // The bar gets its height from the layout; read it now rather than on the first show.
+    mainWindow->layout()->activate();
+    // Set after the bar is in place: the menu then remembers its installed size, and only
+    // later changes reach onMenuBarResized.
+    menu->setEvents(this);
+    const int height = bar->isHidden() ? 0 : bar->frameGeometry().height();
+    if (height != 0) {
+        shiftControls(height);
+    }
+}
+
+void CWidgetForm::removeMenuBar()
+{
+    QMainWindow* mainWindow = qForm();
+    QWidget* bar = mainWindow != nullptr ? mainWindow->menuWidget() : nullptr;
+    if (bar == nullptr) {
+        return;
+    }
+    const int dy = bar->isHidden() ? 0 : -bar->frameGeometry().height();
+    // Taken out through the layout: QMainWindow::setMenuBar(nullptr) would delete the bar the
+    // menu gets back.
+    mainWindow->layout()->setMenuBar(nullptr);
+    bar->setParent(nullptr);
+    if (IMenu* menu = IMenu::fromQObject(bar)) {
+        menu->acquireQObject();
+        menu->setEvents(nullptr);
+    }
+    if (dy != 0) {
+        mainWindow->setMinimumHeight(std::max(0, mainWindow->minimumHeight() + dy));
+    }
+    const std::int32_t width = backgroundWidth();
+    const std::int32_t height = backgroundHeight();
+    if (width > 0 && height > 0) {
+        suspendEventWatching();
+        setClientSize(width, height);
+        resumeEventWatching();
+    }
+    if (dy != 0) {
+        shiftControls(dy);
+    }
+}
+
+// --- scrolling panels -------------------------------------------------------------------------
+
+CPosition CWidgetForm::contentGeometry() const
+{
+    if (m_scrollArea != nullptr) {
+        const QRect frame = m_scrollArea->frameGeometry();
+        return CPosition(frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    return windowRect();
+}
+
+QObject* CWidgetForm::scrollArea() const
+{
+    return m_scrollArea.data();
+}
+
+void CWidgetForm::checkForScrollable(int showScrollBars)
+{
+    if (!m_isPanel || !isWindow()) {
+        return;
+    }
+    IWindow* parentWindow = parent(true);
+    if (parentWindow == nullptr || !parentWindow->isWindow()) {
+        return;
+    }
+    QWidget* panel = qWidget();
+    QRect placed = panel->geometry();
+    if (m_scrollArea != nullptr) {
+        placed.moveTopLeft(m_scrollArea->pos());
+    }
+    const CPosition client = parentWindow->clientRect();
+    const int cw = client.width;
+    const int ch = client.height;
+    // Only a panel that starts inside its parent and overflows it by more than 2 pixels.
+    const bool needed =
+        placed.x() < cw && placed.y() < ch &&
+        (placed.x() + placed.width() > cw + 2 || placed.y() + placed.height() > ch + 2);
+    if (!needed) {
+        dismantleScrollArea();
+        return;
+    }
+    if (m_scrollArea != nullptr) {
+        return;
+    }
+    const bool shown = !panel->isHidden();
+    auto* area = new QScrollArea(panel->parentWidget());
+    QPalette palette = area->palette();
+    palette.setBrush(QPalette::All, area->backgroundRole(), QBrush(Qt::transparent));
+    area->setPalette(palette);
+    area->setFrameStyle(QFrame::NoFrame | QFrame::Plain);
+    if (showScrollBars == 0) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        styleScrolledPanelBar(area->verticalScrollBar(), kVerticalScrollBarStyleTemplate, true);
+        styleScrolledPanelBar(area->horizontalScrollBar(), kHorizontalScrollBarStyleTemplate,
+                              false);
+    }
+    area->resize(cw - placed.x(), ch - placed.y());
+    area->move(placed.topLeft());
+    m_scrollArea = area;
+    area->setWidget(panel);
+    if (shown) {
+        area->show();
+        panel->show();
+    } else {
+        area->hide();
+    }
+    if (showScrollBars == 0) {
+        enableKineticScrolling(area->viewport(), false, 2);
+    }
+}
+
+void CWidgetForm::centerScrollBars()
+{
+    if (m_scrollArea == nullptr) {
+        return;
+    }
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    disableKineticScrolling(m_scrollArea->viewport());
+    for (QScrollBar* bar :
+         {m_scrollArea->verticalScrollBar(), m_scrollArea->horizontalScrollBar()}) {
+        if (bar->minimum() < bar->maximum()) {
+            bar->setValue((bar->maximum() - bar->minimum()) / 2);
+        }
+    }
+}
+
+void CWidgetForm::dismantleScrollArea()
+{
+    if (m_scrollArea == nullptr) {
+        return;
+    }
+    QScrollArea* area = m_scrollArea.data();
+    m_scrollArea.clear();
+    const bool shown = !area->isHidden();
+    QWidget* areaParent = area->parentWidget();
+    const QPoint place = area->pos();
+    if (QWidget* panel = area->takeWidget()) {
+        panel->setParent(areaParent);
+        panel->move(place);
+        if (shown) {
+            panel->show();
+        }
+    }
+    if (CEventDeliveryScope::isActive()) {
+        // The area may be the one delivering the event now.
+        area->hide();
+        area->deleteLater();
+    } else {
+        delete area;
+    }
+}
+
+// --- activity ---------------------------------------------------------------------------------
+
+QObject* CWidgetForm::activeWindowObject() const
+{
+    return QApplication::activeWindow();
+}
+
+QObject* CWidgetForm::activeModalObject() const
+{
+    return QApplication::activeModalWidget();
 }
 
 bool CWidgetForm::isMinimized() const

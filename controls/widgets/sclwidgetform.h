@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QScrollArea>
 
 class QMainWindow;
 class QGroupBox;
@@ -60,12 +61,26 @@ public:
     QGroupBox* qPanel() const;
 
     void postCreateWindow(QObject* object, std::int32_t id) override;
+    // While the panel sits in a scroll area, its parent is the area's parent.
+    IWindow* parent(bool includeOwner) const override;
     void setVisible(bool visible) override;
     using CWidgetWindow::setGeometry;
     void setGeometry(const CPosition& position) override;
     orv::base::CStringUtf8 textStyleSheet() const override;
     std::int32_t extraHeight() const override;
     void formActivated(bool activated, bool activeForm) override;
+    void releaseWindowResources(int result) override;
+    void destroyWindow() override;
+
+    // Menu bar of a top-level form (the main window's); other kinds stop the program.
+    void setMenuBar(IMenu* menu) override;
+    void removeMenuBar() override;
+
+    CPosition contentGeometry() const override;
+    QObject* scrollArea() const override;
+    QScrollArea* qScrollArea() const { return m_scrollArea.data(); }
+    void checkForScrollable(int showScrollBars) override;
+    void centerScrollBars() override;
 
     bool isMinimized() const override;
     void minimize() override;
@@ -111,9 +126,17 @@ protected:
     IWindow* adjustOwner(IWindow* owner, QObject* object) override;
     void prepareShowWithoutActivation(IWindow* owner, QObject* object) override;
     void closeMessageBoxWindow(QObject* box) override;
+    QObject* activeWindowObject() const override;
+    QObject* activeModalObject() const override;
 
 private:
     QWidget* messageBoxParent(IWindow*& topLevel) const;
+    // The panel goes back to the scroll area's parent and the area is deleted.
+    void dismantleScrollArea();
+    // The menu whose bar goes with the window stops reporting to this form.
+    void forgetMenuBar();
+
+    QPointer<QScrollArea> m_scrollArea;
 
     bool m_fixedSize = false;
 };
