@@ -1,5 +1,7 @@
 #include "controls/core/sclcsscolor.h"
 
+#include <QColor>
+
 namespace Poker::scl {
 
 orv::base::CStringUtf8 cssColor(std::uint32_t color, bool withAlpha)
@@ -20,6 +22,12 @@ orv::base::CStringUtf8 cssColor(std::uint32_t color, bool withAlpha)
     }
     css += " )";
     return css;
+}
+
+QColor qColorOf(std::uint32_t color)
+{
+    return QColor(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
+                  static_cast<int>((color >> 16) & 0xFFU), static_cast<int>((color >> 24) & 0xFFU));
 }
 
 } // namespace Poker::scl

@@ -19,12 +19,6 @@ std::atomic<GradientPaletteApplier>& gradientPaletteApplier()
     return applier;
 }
 
-QColor qColorOfGradientStop(std::uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
-                  static_cast<int>((color >> 16) & 0xFFU), static_cast<int>((color >> 24) & 0xFFU));
-}
-
 std::uint32_t colorOfGradientStop(const QColor& color)
 {
     const QRgb rgba = color.rgba();
@@ -68,7 +62,7 @@ bool CGradient::addStop(double position, std::uint32_t color)
     if (!(position >= 0.0 && position <= 1.0)) {
         return false;
     }
-    m_gradient->setColorAt(position, qColorOfGradientStop(color));
+    m_gradient->setColorAt(position, qColorOf(color));
     m_empty = false;
     return true;
 }

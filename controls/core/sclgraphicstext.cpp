@@ -2,6 +2,7 @@
 
 #include "base/qt_text.h"
 #include "controls/core/icontrol.h"
+#include "controls/core/sclcsscolor.h"
 #include "controls/core/scltextpainter.h"
 
 #include <QPainter>
@@ -169,8 +170,7 @@ void CGraphicsText::drawPlain(CImage& image, const CPosition& rect)
     {
         QPainter painter(&image.pixmap());
         const std::uint32_t colour = font().color();
-        painter.setPen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF,
-                              (colour >> 24) & 0xFF));
+        painter.setPen(qColorOf(colour));
         painter.setFont(font().qFont());
         painter.drawText(rect.toQRect(), IControl::alignmentFlags(rect.hAnchor, rect.vAnchor),
                          orv::base::toQString(m_text));

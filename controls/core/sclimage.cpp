@@ -2,6 +2,7 @@
 
 #include "base/qt_text.h"
 #include "config/config_helpers.h"
+#include "controls/core/sclcsscolor.h"
 #include "controls/core/sclimage_private.h"
 
 #include <QColor>
@@ -89,9 +90,7 @@ CImage::CImage(int w, int h, std::uint32_t colour)
     if (m_pixmap.isNull()) {
         return;
     }
-    m_pixmap.fill(QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                         static_cast<int>((colour >> 16) & 0xFF),
-                         static_cast<int>((colour >> 24) & 0xFF)));
+    m_pixmap.fill(qColorOf(colour));
     m_sourceRect = CPosition(0, 0, w, h);
     m_loadedSize = CSize(w, h);
     m_displaySize = m_loadedSize;

@@ -2,6 +2,7 @@
 
 #include "controls/core/icontrol.h"
 #include "controls/core/sclcontroltext.h"
+#include "controls/core/sclcsscolor.h"
 #include "controls/core/sclfont.h"
 
 #include <QColor>
@@ -22,8 +23,7 @@ void paintPlainText(QPainter& painter, const QString& text, const CPosition& rec
     const std::uint32_t colour = font.color();
     painter.save();
     painter.setFont(font.qFont());
-    painter.setPen(
-        QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, (colour >> 24) & 0xFF));
+    painter.setPen(qColorOf(colour));
     painter.drawText(area, IControl::alignmentFlags(hAnchor, vAnchor) | Qt::TextExpandTabs, text);
     painter.restore();
 }

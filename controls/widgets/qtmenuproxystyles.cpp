@@ -1,5 +1,7 @@
 #include "controls/widgets/qtmenuproxystyles.h"
 
+#include "controls/core/sclcsscolor.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,14 +18,8 @@ void setBrushInAllGroups(QPalette& palette, QPalette::ColorRole role, const QCol
 
 } // namespace
 
-QColor menuColorFromValue(std::uint32_t value)
-{
-    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
-                  static_cast<int>((value >> 16) & 0xFFu), static_cast<int>((value >> 24) & 0xFFu));
-}
-
 QtMenuBarProxyStyle::QtMenuBarProxyStyle(std::uint32_t shadowColor, const QPoint& shadowOffset)
-    : m_shadowColor(menuColorFromValue(shadowColor)), m_shadowOffset(shadowOffset)
+    : m_shadowColor(qColorOf(shadowColor)), m_shadowOffset(shadowOffset)
 {}
 
 void QtMenuBarProxyStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
@@ -41,7 +37,7 @@ void QtMenuBarProxyStyle::drawItemText(QPainter* painter, const QRect& rect, int
 }
 
 QtMenuProxyStyle::QtMenuProxyStyle(std::uint32_t checkMarkColor)
-    : m_checkMarkColor(menuColorFromValue(checkMarkColor))
+    : m_checkMarkColor(qColorOf(checkMarkColor))
 {}
 
 void QtMenuProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

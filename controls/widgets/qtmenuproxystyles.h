@@ -18,9 +18,6 @@
 
 namespace Poker::scl {
 
-// A 32-bit colour value (red in the low byte, alpha in the top byte) as a QColor.
-QColor menuColorFromValue(std::uint32_t value);
-
 class QtMenuBarProxyStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -20,13 +20,6 @@ using orv::base::toQString;
 
 namespace {
 
-struct CBuiltBox
-{
-    QObject* box = nullptr;
-    QtCustomMessageBox* qtBox = nullptr; // when the Qt box is used
-    IForm* dialog = nullptr;             // the skinnable dialog, when the factory made one
-};
-
 // A Qt box of the kind, with its buttons and check box.
 QtCustomMessageBox* buildQtBox(QWidget* parent, QWindow* owner, int kind, const CStringUtf8& text,
                                const CStringUtf8& title, bool question,
@@ -61,6 +54,37 @@ QtCustomMessageBox* buildQtBox(QWidget* parent, QWindow* owner, int kind, const 
         box->setCheckBox(check);
     }
     return box;
+}
+
+// The program's skinnable box as a dialog of ownerForm (application modal without one); null
+// when there is no factory, it built nothing, or the dialog got no window (the Qt box stands in).
+IForm* createSkinnableBox(int kind, const CStringUtf8& text, const CStringUtf8& title,
+                          bool question, const CStringUtf8& checkBoxText, bool checked,
+                          const CStringUtf8& firstButtonText, const CStringUtf8& secondButtonText,
+                          IForm* ownerForm)
+{
+    const CMessageBoxFactory& factory = IForm::messageBoxFactory();
+    if (!factory) {
+        return nullptr;
+    }
+    IForm* dialog = factory(kind, text, title, question, checkBoxText, checked, firstButtonText,
+                            secondButtonText);
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    try {
+        dialog->createDialog(ownerForm);
+    } catch (...) {
+        // A box whose skin failed: the check below lets the Qt box stand in.
+    }
+    if (!dialog->window().isWindow()) {
+        delete dialog;
+        return nullptr;
+    }
+    if (ownerForm == nullptr) {
+        dialog->window().setModality(1, true);
+    }
+    return dialog;
 }
 
 } // namespace
@@ -98,23 +122,8 @@ int CWidgetForm::messageBox(int kind, const CStringUtf8& text, const CStringUtf8
     IForm* ownerForm = isWindow() && isVisible() ? this : nullptr;
     const bool initiallyChecked = checked != nullptr && *checked;
 
-    IForm* dialog = nullptr;
-    if (const CMessageBoxFactory& factory = messageBoxFactory()) {
-        dialog = factory(kind, text, title, question, checkBoxText, initiallyChecked,
-                         firstButtonText, secondButtonText);
-        if (dialog != nullptr) {
-            try {
-                dialog->createDialog(ownerForm);
-            } catch (...) {
-            }
-            if (!dialog->window().isWindow()) {
-                delete dialog;
-                dialog = nullptr;
-            } else if (ownerForm == nullptr) {
-                dialog->window().setModality(1, true);
-            }
-        }
-    }
+    IForm* dialog = createSkinnableBox(kind, text, title, question, checkBoxText, initiallyChecked,
+                                       firstButtonText, secondButtonText, ownerForm);
     QtCustomMessageBox* qtBox = nullptr;
     QObject* box = nullptr;
     if (dialog != nullptr) {
@@ -193,23 +202,8 @@ void CWidgetForm::messageBoxAsync(int kind, const CStringUtf8& text, const CStri
     QWidget* parent = messageBoxParent(topLevel);
     IForm* ownerForm = isWindow() && isVisible() ? this : nullptr;
 
-    IForm* dialog = nullptr;
-    if (const CMessageBoxFactory& factory = messageBoxFactory()) {
-        dialog = factory(kind, text, title, question, checkBoxText, checked, firstButtonText,
-                         secondButtonText);
-        if (dialog != nullptr) {
-            try {
-                dialog->createDialog(ownerForm);
-            } catch (...) {
-            }
-            if (!dialog->window().isWindow()) {
-                delete dialog;
-                dialog = nullptr;
-            } else if (ownerForm == nullptr) {
-                dialog->window().setModality(1, true);
-            }
-        }
-    }
+    IForm* dialog = createSkinnableBox(kind, text, title, question, checkBoxText, checked,
+                                       firstButtonText, secondButtonText, ownerForm);
     QObject* box = nullptr;
     QtCustomMessageBox* qtBox = nullptr;
     if (dialog != nullptr) {

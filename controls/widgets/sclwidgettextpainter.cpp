@@ -2,6 +2,7 @@
 
 #include "base/qt_text.h"
 #include "controls/core/sclcontroltext.h"
+#include "controls/core/sclcsscolor.h"
 #include "controls/core/sclfont.h"
 #include "controls/core/scltextpainter.h"
 
@@ -56,12 +57,6 @@ QHash<QString, CLineLayout>& lineLayoutCache()
     return cache;
 }
 
-QColor colourOf(std::uint32_t packed)
-{
-    return QColor(static_cast<int>(packed & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
-                  static_cast<int>((packed >> 16) & 0xFF), static_cast<int>((packed >> 24) & 0xFF));
-}
-
 bool hasShadow(const CFontDesc& font)
 {
     return font.shadowOffset().x != 0 || font.shadowBlurRadius() != 0 || font.shadowOffset().y != 0;
@@ -94,7 +89,7 @@ QImage blurredShadow(QImage drawn, const CFontDesc& font)
     {
         QPainter colourPainter(&blurred);
         colourPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        colourPainter.fillRect(blurred.rect(), colourOf(font.shadowColor()));
+        colourPainter.fillRect(blurred.rect(), qColorOf(font.shadowColor()));
     }
     return blurred;
 }
@@ -122,7 +117,7 @@ void drawRichText(QPainter& painter, const QString& given, QString copy, QRect r
     document.setDocumentMargin(1);
     document.setDefaultFont(font.qFont());
     QAbstractTextDocumentLayout::PaintContext context;
-    const QColor textColour = colourOf(font.color());
+    const QColor textColour = qColorOf(font.color());
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         context.palette.setBrush(static_cast<QPalette::ColorGroup>(group), QPalette::Text,
                                  QBrush(textColour));
@@ -247,7 +242,7 @@ QImage plainTextShadow(const QString& text, const CSize& size, int flags, const 
         QPainter shadowPainter(&drawn);
         shadowPainter.setCompositionMode(QPainter::CompositionMode_Source);
         shadowPainter.setOpacity(opacity);
-        shadowPainter.setPen(colourOf(fontDesc.color()));
+        shadowPainter.setPen(qColorOf(fontDesc.color()));
         shadowPainter.setFont(font);
         shadowPainter.drawText(QRect(dx, dy, size.width, size.height), flags, text);
     }
@@ -333,7 +328,7 @@ void drawPlainLine(QPainter& painter, const QString& text, const QRect& rect, in
     if (layout.pixelSize > 0) {
         drawingFont.setPixelSize(layout.pixelSize);
     }
-    painter.setPen(colourOf(font.color()));
+    painter.setPen(qColorOf(font.color()));
     painter.setFont(drawingFont);
     if (hasShadow(font)) {
         if (layout.shadow.isNull() || layout.shadowOpacity != painter.opacity()) {
@@ -424,7 +419,7 @@ void drawControlText(QPainter& painter, const QString& text, const CPosition& po
         flags = hFlag | verticalFlag(vAnchor) | mnemonic;
     }
 
-    painter.setPen(colourOf(font.color()));
+    painter.setPen(qColorOf(font.color()));
     painter.setFont(drawingFont);
     if (hasShadow(font)) {
         const QImage shadow = plainTextShadow(toDraw, CSize(rect.width(), rect.height()), flags,

@@ -5,6 +5,7 @@
 #include "controls/core/imenu.h"
 #include "controls/core/imenuitem.h"
 #include "controls/core/iwindow.h"
+#include "controls/core/sclcsscolor.h"
 #include "controls/core/sclimage.h"
 #include "controls/widgets/qtmenuproxystyles.h"
 #include "controls/widgets/sclwidgetmenu.h"
@@ -446,7 +447,7 @@ int countPixelsNear(const QImage& image, const QColor& colour)
 
 TEST(WidgetMenuStyleTest, ColourValuesHaveRedInTheLowByte)
 {
-    EXPECT_EQ(menuColorFromValue(0x80FF0010u), QColor(0x10, 0x00, 0xFF, 0x80));
+    EXPECT_EQ(qColorOf(0x80FF0010u), QColor(0x10, 0x00, 0xFF, 0x80));
 }
 
 TEST(WidgetMenuStyleTest, AMenuBarGetsItsStyleSheetAndShadowStyleOnlyWhenGiven)
