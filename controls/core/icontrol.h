@@ -70,6 +70,13 @@ public:
     virtual void postCreateControlAndRestoreParams(QObject* object, std::int32_t id,
                                                    CSavedParams& savedParams) = 0;
 
+    // The last step of a form's layout of this control, after its position, text offsets and
+    // fonts: the kinds with inner parts sized from the design (button icons, rich-edit
+    // documents, grid rows and columns, list cells) rescale them. `scaler` maps the form's
+    // design size onto the kept size and holds the control's rule; an override may set other
+    // rules on it. `resizing` selects the alternative rules (the form is being resized).
+    virtual void layoutInnerParts(CControlScaler& /*scaler*/, bool /*resizing*/) {}
+
     // The window half of this control.
     virtual IWindow& window() = 0;
     virtual const IWindow& window() const = 0;
