@@ -154,10 +154,14 @@ void IRichEdit::nextAlternateBlock()
 
 void IRichEdit::onTextChanged()
 {
+    // The receiver may delete the control (a chat panel closed by its own input).
+    const CLiveRef alive = control().window().liveRef();
     if (m_eventProcessor != nullptr) {
         m_eventProcessor->onRichEditTextChanged(this);
     }
-    checkTextColor();
+    if (alive) {
+        checkTextColor();
+    }
 }
 
 void IRichEdit::onContextMenuRequested(const CPoint& global, const CPoint& local)
@@ -213,10 +217,13 @@ void IRichEdit::appendWithImageKeys(const CStringUtf8& text)
 
 void IRichEdit::onAnchorClicked(const CStringUtf8& link)
 {
+    const CLiveRef alive = control().window().liveRef();
     if (m_eventProcessor != nullptr && m_eventProcessor->onRichEditAnchorClicked(this, link)) {
         return;
     }
-    openLinkExternally(link);
+    if (alive) {
+        openLinkExternally(link);
+    }
 }
 
 std::vector<CImagePlacement> IRichEdit::imagePlacements(const CStringUtf8& text) const
@@ -235,7 +242,9 @@ std::vector<CImagePlacement> IRichEdit::imagePlacements(const CStringUtf8& text)
             at = work.find(key, at + key.size());
         }
     }
-    std::stable_sort(
+    // Found occurrences are blanked, so positions differ (except for keys made of blanks,
+    // whose overlaps the split skips anyway).
+    std::sort(
         placements.begin(), placements.end(),
         [](const CImagePlacement& a, const CImagePlacement& b) { return a.position < b.position; });
     return placements;

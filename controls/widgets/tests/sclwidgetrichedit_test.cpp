@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -310,6 +311,69 @@ TEST_F(RichEditTest, TheMaximumLengthCutsTypingToPlainText)
         first.setPosition(1);
         EXPECT_EQ(first.charFormat().foreground().color() == QColor(0, 0, 255), c.changes == 1)
             << c.what << ": only the cut drops the formatting";
+    }
+}
+
+// A receiver that closes the panel holding the control from inside its own event.
+class CDeletingReceiver : public IRichEditEvents
+{
+public:
+    bool onRichEditAnchorClicked(IRichEdit* /*edit*/, const CStringUtf8& /*link*/) override
+    {
+        edit.reset();
+        return false;
+    }
+    void onRichEditTextChanged(IRichEdit* /*edit*/) override { edit.reset(); }
+    std::unique_ptr<CWidgetRichEdit> edit;
+};
+
+TEST_F(RichEditTest, AReceiverMayDeleteTheControlInsideItsEvent)
+{
+    CRichEditUrlRecorder opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "handleUrl");
+    for (const bool viaLink : {false, true}) {
+        CDeletingReceiver receiver;
+        receiver.edit = std::make_unique<CWidgetRichEdit>(&receiver);
+        receiver.edit->create(&top, CPosition(0, 0, 200, 120), CStringUtf8(), CFontDesc(), 0, 5);
+        receiver.edit->setMaxLength(2);
+        receiver.edit->appendText(CStringUtf8("ab"));
+        receiver.edit->setBackgroundColor(0xFFFFFFFF);
+        const QPointer<QTextBrowser> qtObject = receiver.edit->textBrowser();
+        if (viaLink) {
+            Q_EMIT qtObject->anchorClicked(QUrl(QStringLiteral("https://example.com")));
+        } else {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("c"));
+            QApplication::sendEvent(qtObject, &event);
+        }
+        EXPECT_EQ(receiver.edit, nullptr) << viaLink;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(qtObject.isNull()) << viaLink;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    EXPECT_TRUE(opened.urls.empty());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+TEST_F(RichEditTest, ABackgroundPictureGivesTheControlItsSize)
+{
+    const struct
+    {
+        const char* what;
+        CImage background;
+        CSize expected;
+    } cases[] = {
+        {"no picture: the position's size", CImage(), CSize(200, 120)},
+        {"a picture: its size", CImage(50, 30, 0xFF00FF00), CSize(50, 30)},
+    };
+    for (const auto& c : cases) {
+        CWidgetRichEdit edit(&recorder);
+        edit.createWithBackground(&top, CPosition(0, 0, 200, 120), CStringUtf8(), CFontDesc(),
+                                  c.background, 0, 5);
+        CSize size;
+        EXPECT_TRUE(edit.getControlSize(size)) << c.what;
+        EXPECT_EQ(size, c.expected) << c.what;
+        EXPECT_EQ(edit.isDefaultDrawing(), c.background.isNull()) << c.what;
+        EXPECT_EQ(IRichEdit::backgroundImageStates(0xFFFF), 1);
     }
 }
 
