@@ -107,6 +107,6 @@ void BM_RichEditChatAppend(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * lineCount);
 }
-BENCHMARK(BM_RichEditChatAppend)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RichEditChatAppend)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
