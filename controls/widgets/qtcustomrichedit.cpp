@@ -9,7 +9,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 
 namespace Poker::scl {
 
@@ -25,11 +27,29 @@ bool isRichEditArrowKey(int key)
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
 
+// The document of the control: images come from its resources only, which the control
+// fills from its named images; Qt's own loading would read file addresses and search paths.
+class CRichEditDocument : public QTextDocument
+{
+public:
+    explicit CRichEditDocument(QObject* parent) : QTextDocument(parent) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            return QVariant();
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
 } // namespace
 
 QtCustomRichEdit::QtCustomRichEdit(QWidget* parent) : QTextBrowser(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled);
+    setDocument(new CRichEditDocument(this));
     connect(this, &QTextEdit::textChanged, this, &QtCustomRichEdit::onTextChanged);
     connect(this, &QTextBrowser::anchorClicked, this, &QtCustomRichEdit::onAnchorClicked);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -2,7 +2,9 @@
 // The QTextBrowser behind CWidgetRichEdit: reports text changes, link clicks and custom context
 // menu requests to its wrapper's IRichEdit, paints the wrapper's background picture under the
 // text, leaves Return and Enter to the parent (the form's default button) unless the wrapper
-// accepts them, copies selections as text with image keys and pastes plain text only.
+// accepts them, copies selections as text with image keys and pastes plain text only. Its
+// document never looks images up at file addresses or on search paths: its resources are the
+// control's named images.
 //
 // The browser finds its wrapper through IWindow::fromQObject at each call.
 //

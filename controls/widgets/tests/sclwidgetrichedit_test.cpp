@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -268,6 +269,27 @@ TEST_F(RichEditTest, UnknownKeysInsertNothingAndImagesSurviveAReset)
     using Shown = std::vector<std::pair<std::string, QRgb>>;
     EXPECT_EQ(shownImages(*edit), (Shown{{":(", qRgb(255, 0, 0)}}));
     EXPECT_EQ(edit->textWithImageKeys(), CStringUtf8(":(x"));
+}
+
+TEST_F(RichEditTest, PicturesNeverComeFromFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("smile.png"));
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_ARGB32).save(path));
+    auto edit = makeEdit();
+    browser(*edit).setSearchPaths({folder.path()});
+    // File addresses and names on the search paths. (A bare path is read by Qt's own image
+    // drawing, which the control leaves alone: no outside text becomes markup.)
+    for (const QString& name :
+         {QUrl::fromLocalFile(path).toString(), QStringLiteral("smile.png")}) {
+        edit->setHtml(orv::base::fromQString(QStringLiteral("<p>x<img src=\"%1\"></p>").arg(name)));
+        const QVariant loaded =
+            browser(*edit).document()->resource(QTextDocument::ImageResource, QUrl(name));
+        EXPECT_FALSE(loaded.isValid()) << name.toStdString();
+        edit->appendImage(orv::base::fromQString(name));
+        EXPECT_EQ(edit->plainTextLength(), 2) << name.toStdString();
+    }
 }
 
 TEST_F(RichEditTest, TheMaximumLengthCutsTypingToPlainText)
