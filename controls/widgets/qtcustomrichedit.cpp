@@ -49,7 +49,10 @@ protected:
 QtCustomRichEdit::QtCustomRichEdit(QWidget* parent) : QTextBrowser(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled);
-    setDocument(new CRichEditDocument(this));
+    auto* document = new CRichEditDocument(this);
+    // As the browser's own document: no undo history (a chat grows for hours).
+    document->setUndoRedoEnabled(false);
+    setDocument(document);
     connect(this, &QTextEdit::textChanged, this, &QtCustomRichEdit::onTextChanged);
     connect(this, &QTextBrowser::anchorClicked, this, &QtCustomRichEdit::onAnchorClicked);
     connect(this, &QWidget::customContextMenuRequested, this,
