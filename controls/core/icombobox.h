@@ -116,7 +116,8 @@ protected:
     void changeLook(std::int32_t& field, std::int32_t value);
     void changeColor(std::uint32_t& field, std::uint32_t value);
     CSavedItems savedItems() const;
-    void restoreItems(const CSavedItems& items);
+    // Replaces all items by the saved ones; a backend may insert them in one go.
+    virtual void restoreItems(const CSavedItems& items);
 
     std::int32_t m_hAlign = 1;
     std::int32_t m_vAlign = 1;

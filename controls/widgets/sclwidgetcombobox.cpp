@@ -171,6 +171,27 @@ void CWidgetComboBox::addItem(const CStringUtf8& text, std::int64_t value)
     }
 }
 
+void CWidgetComboBox::restoreItems(const CSavedItems& items)
+{
+    QComboBox& box = requireComboBox();
+    const QSignalBlocker blocker(&box);
+    box.clear();
+    QStringList texts;
+    texts.reserve(static_cast<int>(items.size()));
+    for (const auto& item : items) {
+        texts.append(toQString(item.first));
+    }
+    // One insertion for the whole list: a long list re-created item by item lays out per item.
+    box.insertItems(0, texts);
+    int index = 0;
+    for (const auto& item : items) {
+        if (item.second != 0) {
+            box.setItemData(index, QVariant(static_cast<qlonglong>(item.second)), Qt::UserRole);
+        }
+        ++index;
+    }
+}
+
 void CWidgetComboBox::removeItem(int index)
 {
     QComboBox& box = requireComboBox();

@@ -69,6 +69,9 @@ public:
     CWidgetEdit* lineEditControl() const { return m_lineEdit.get(); }
     const orv::base::CStringUtf8& customStyleSheet() const { return m_customStyleSheet; }
 
+protected:
+    void restoreItems(const CSavedItems& items) override;
+
 private:
     QComboBox& requireComboBox() const;
     void dropLineEdit();

@@ -1,11 +1,14 @@
 #include "base/date_time.h"
 #include "controls/core/sclfont.h"
+#include "controls/core/sclimage.h"
 #include "controls/widgets/qtcustomcalendarproxystyle.h"
 #include "controls/widgets/sclwidgetdatetimepicker.h"
 #include "controls/widgets/tests/widget_test_controls.h"
 
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -297,6 +300,70 @@ TEST_F(PickerFixture, CalendarStyleSheetSwitchesTheGrid)
     EXPECT_EQ(picker->dateTimeEdit()->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     auto* custom = static_cast<QtCustomDateTimePicker*>(picker->dateTimeEdit());
     ASSERT_NE(custom->calendarStyle(), nullptr);
+}
+
+// A strip of one colour per row, 20 x 20 each.
+CImage pickerStrip(const std::vector<QColor>& rows)
+{
+    QImage strip(20, 20 * static_cast<int>(rows.size()), QImage::Format_ARGB32);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                strip.setPixelColor(x, static_cast<int>(i) * 20 + y, rows[i]);
+            }
+        }
+    }
+    CImage image;
+    image.setPixmap(QPixmap::fromImage(strip));
+    return image;
+}
+
+TEST_F(PickerFixture, PicturesFollowTheVisualState)
+{
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 255, 0);
+    const QColor yellow(255, 255, 0);
+    const struct
+    {
+        const char* what;
+        std::uint32_t style;
+        std::vector<QColor> rows;
+        bool enabled;
+        QColor expected; // invalid: the first row dimmed
+    } cases[] = {
+        {"enabled", 0, {red, blue}, true, red},
+        {"disabled, own row", styleHasDisabledImage, {red, blue, green}, false, green},
+        {"disabled, own row after the hover row",
+         styleHasDisabledImage | styleHasHotImage,
+         {red, blue, green, yellow},
+         false,
+         yellow},
+        {"disabled without its row", 0, {red, blue}, false, QColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto picker = std::make_unique<CWidgetDateTimePicker>(&recorder, 1);
+        picker->images().loadImage(pickerStrip(c.rows), 1, static_cast<unsigned>(c.rows.size()));
+        CPosition fixedSize(10, 10, 180, 24);
+        fixedSize.hasWidth = true;
+        fixedSize.hasHeight = true;
+        picker->create(&top, fixedSize, CFontDesc(), c.style, 3);
+        ASSERT_EQ(picker->dateTimeEdit()->width(), 180);
+        picker->setEnabled(c.enabled);
+        QImage shot(180, 24, QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        picker->dateTimeEdit()->render(&shot);
+        // The right end, where Qt would draw the spin buttons: only the picture is there.
+        const QColor probe = shot.pixelColor(177, 12);
+        if (c.expected.isValid()) {
+            EXPECT_EQ(probe, c.expected);
+        } else {
+            EXPECT_NEAR(probe.alpha(), 144, 2);
+            EXPECT_EQ(probe.green(), 0);
+            EXPECT_EQ(probe.blue(), 0);
+        }
+    }
 }
 
 TEST(CalendarArrows, GlyphsFollowTheReadingDirection)
