@@ -339,6 +339,9 @@ void CWidgetComboBox::applyTextColor()
 QtCustomComboBox::QtCustomComboBox(QWidget* parent) : QComboBox(parent)
 {
     view()->setItemDelegate(new QStyledItemDelegate(this));
+    // The box's size is the skin's: measuring every item for a size hint (at each font, style
+    // sheet or polish) would cost a long list dearly for nothing.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &QtCustomComboBox::onActivated);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QtCustomComboBox::onSelChanged);
