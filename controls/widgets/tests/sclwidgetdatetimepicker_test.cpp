@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,32 @@ TEST_F(PickerFixture, PicturesFollowTheVisualState)
             EXPECT_EQ(probe.green(), 0);
             EXPECT_EQ(probe.blue(), 0);
         }
+    }
+}
+
+TEST_F(PickerFixture, PopupMonthArrowsAreGlyphsInTheButtonsColours)
+{
+    auto picker = makePicker(1);
+    picker->setCalendarStyleSheet(CStringUtf8("QTableView { color: black; }"));
+    QCalendarWidget* calendar = picker->popupCalendar();
+    ASSERT_NE(calendar, nullptr);
+    for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+        SCOPED_TRACE(name);
+        auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        const QColor text = button->palette().color(QPalette::Current, QPalette::ButtonText);
+        const QColor background = button->palette().color(QPalette::Current, QPalette::Window);
+        const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+        ASSERT_FALSE(icon.isNull());
+        // A glyph drawn on the button's own background, not the style's transparent arrow.
+        EXPECT_EQ(icon.pixelColor(0, 0), background);
+        int glyphPixels = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                glyphPixels += icon.pixelColor(x, y) == text ? 1 : 0;
+            }
+        }
+        EXPECT_GT(glyphPixels, 0);
     }
 }
 
