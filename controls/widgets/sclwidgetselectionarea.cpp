@@ -23,7 +23,7 @@ using orv::base::toQString;
 
 namespace {
 
-constexpr int kMargin = CSelectionArea::kHandleMargin;
+constexpr int kSelectionMargin = CSelectionArea::kHandleMargin;
 
 QWidget* selectionParentWidget(IWindow* parent)
 {
@@ -33,26 +33,26 @@ QWidget* selectionParentWidget(IWindow* parent)
     return static_cast<QWidget*>(parent->qObject());
 }
 
-CPosition plainRect(const CPosition& r)
+CPosition selectionPlainRect(const CPosition& r)
 {
     return CPosition(r.left(), r.top(), r.width, r.height);
 }
 
-CPosition enlarged(const CPosition& r, int by)
+CPosition selectionEnlarged(const CPosition& r, int by)
 {
     return CPosition(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by);
 }
 
-bool insideInclusive(const CPoint& p, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                     std::int64_t y2)
+bool selectionHitRect(const CPoint& p, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2)
 {
     return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2;
 }
 
 // The side parts of a drag step; each narrows the step to the bounds, the maximum and the
 // minimum, then applies it.
-void dragLeftSide(std::int64_t& x, std::int64_t& w, std::int64_t dx,
-                  const CSelectionArea::CDragLimits& l)
+void selectionDragLeft(std::int64_t& x, std::int64_t& w, std::int64_t dx,
+                       const CSelectionArea::CDragLimits& l)
 {
     if (x + dx < l.bounds.x) {
         dx = l.bounds.x - x;
@@ -60,15 +60,15 @@ void dragLeftSide(std::int64_t& x, std::int64_t& w, std::int64_t dx,
     if (w - dx > l.maximum.width) {
         dx = w - l.maximum.width;
     }
-    if ((w - 2 * kMargin) - dx < l.minimum.width) {
-        dx = (w - 2 * kMargin) - l.minimum.width;
+    if ((w - 2 * kSelectionMargin) - dx < l.minimum.width) {
+        dx = (w - 2 * kSelectionMargin) - l.minimum.width;
     }
     x += dx;
     w -= dx;
 }
 
-void dragRightSide(std::int64_t x, std::int64_t& w, std::int64_t dx,
-                   const CSelectionArea::CDragLimits& l)
+void selectionDragRight(std::int64_t x, std::int64_t& w, std::int64_t dx,
+                        const CSelectionArea::CDragLimits& l)
 {
     const std::int64_t right = std::int64_t(l.bounds.x) + l.bounds.width;
     if (x + dx + w > right) {
@@ -77,14 +77,14 @@ void dragRightSide(std::int64_t x, std::int64_t& w, std::int64_t dx,
     if (w + dx > l.maximum.width) {
         dx = l.maximum.width - w;
     }
-    if ((w - 2 * kMargin) + dx < l.minimum.width) {
-        dx = l.minimum.width + 2 * kMargin - w;
+    if ((w - 2 * kSelectionMargin) + dx < l.minimum.width) {
+        dx = l.minimum.width + 2 * kSelectionMargin - w;
     }
     w += dx;
 }
 
-void dragTopSide(std::int64_t& y, std::int64_t& h, std::int64_t dy,
-                 const CSelectionArea::CDragLimits& l)
+void selectionDragTop(std::int64_t& y, std::int64_t& h, std::int64_t dy,
+                      const CSelectionArea::CDragLimits& l)
 {
     if (y + dy < l.bounds.y) {
         dy = l.bounds.y - y;
@@ -92,15 +92,15 @@ void dragTopSide(std::int64_t& y, std::int64_t& h, std::int64_t dy,
     if (h - dy > l.maximum.height) {
         dy = h - l.maximum.height;
     }
-    if ((h - 2 * kMargin) - dy < l.minimum.height) {
-        dy = (h - 2 * kMargin) - l.minimum.height;
+    if ((h - 2 * kSelectionMargin) - dy < l.minimum.height) {
+        dy = (h - 2 * kSelectionMargin) - l.minimum.height;
     }
     y += dy;
     h -= dy;
 }
 
-void dragBottomSide(std::int64_t y, std::int64_t& h, std::int64_t dy,
-                    const CSelectionArea::CDragLimits& l)
+void selectionDragBottom(std::int64_t y, std::int64_t& h, std::int64_t dy,
+                         const CSelectionArea::CDragLimits& l)
 {
     const std::int64_t bottom = std::int64_t(l.bounds.y) + l.bounds.height;
     if (y + dy + h > bottom) {
@@ -109,27 +109,27 @@ void dragBottomSide(std::int64_t y, std::int64_t& h, std::int64_t dy,
     if (h + dy > l.maximum.height) {
         dy = l.maximum.height - h;
     }
-    if ((h - 2 * kMargin) + dy < l.minimum.height) {
-        dy = l.minimum.height + 2 * kMargin - h;
+    if ((h - 2 * kSelectionMargin) + dy < l.minimum.height) {
+        dy = l.minimum.height + 2 * kSelectionMargin - h;
     }
     h += dy;
 }
 
 // The outer height that keeps the picture's proportions for an outer width, and back; the
 // proportions are those of the inner (selected) sizes.
-std::int64_t heightForWidth(std::int64_t w, const CSelectionArea::CDragLimits& l)
+std::int64_t selectionHeightForWidth(std::int64_t w, const CSelectionArea::CDragLimits& l)
 {
-    const std::int64_t inner = std::max<std::int64_t>(w - 2 * kMargin, 0);
-    return inner * l.ratioHeight / l.ratioWidth + 2 * kMargin;
+    const std::int64_t inner = std::max<std::int64_t>(w - 2 * kSelectionMargin, 0);
+    return inner * l.ratioHeight / l.ratioWidth + 2 * kSelectionMargin;
 }
 
-std::int64_t widthForHeight(std::int64_t h, const CSelectionArea::CDragLimits& l)
+std::int64_t selectionWidthForHeight(std::int64_t h, const CSelectionArea::CDragLimits& l)
 {
-    const std::int64_t inner = std::max<std::int64_t>(h - 2 * kMargin, 0);
-    return inner * l.ratioWidth / l.ratioHeight + 2 * kMargin;
+    const std::int64_t inner = std::max<std::int64_t>(h - 2 * kSelectionMargin, 0);
+    return inner * l.ratioWidth / l.ratioHeight + 2 * kSelectionMargin;
 }
 
-std::int32_t clampToInt(std::int64_t v)
+std::int32_t selectionClampToInt(std::int64_t v)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
@@ -169,10 +169,10 @@ CPosition CSelectionArea::pictureRect() const
 {
     if (const auto* picture = dynamic_cast<const IStatic*>(m_targetControl)) {
         if (picture->keepAspectRatio()) {
-            return plainRect(picture->imageRectInParent());
+            return selectionPlainRect(picture->imageRectInParent());
         }
     }
-    return plainRect(m_targetControl->position());
+    return selectionPlainRect(m_targetControl->position());
 }
 
 bool CSelectionArea::isSquareMode() const
@@ -188,12 +188,13 @@ void CSelectionArea::resetSelection()
 {
     SCL_ASSERT(m_targetControl != nullptr, "m_targetControl != NULL", "sclselectionarea",
                "resetSelection");
-    CPosition own = enlarged(plainRect(m_targetControl->position()), kMargin);
+    CPosition own =
+        selectionEnlarged(selectionPlainRect(m_targetControl->position()), kSelectionMargin);
     own.hasWidth = true;
     own.hasHeight = true;
     setPosition(own);
 
-    CPosition maximum = enlarged(pictureRect(), kMargin);
+    CPosition maximum = selectionEnlarged(pictureRect(), kSelectionMargin);
     if (isSquareMode()) {
         if (maximum.width > maximum.height) {
             maximum.x += (maximum.width - maximum.height) / 2;
@@ -207,7 +208,7 @@ void CSelectionArea::resetSelection()
     maximum.y -= own.y;
     m_maximum = maximum;
 
-    CPosition bounds = enlarged(pictureRect(), kMargin);
+    CPosition bounds = selectionEnlarged(pictureRect(), kSelectionMargin);
     bounds.x -= own.x;
     bounds.y -= own.y;
     if (bounds.width >= maximum.width && maximum.x < bounds.x) {
@@ -219,7 +220,7 @@ void CSelectionArea::resetSelection()
         bounds.y = maximum.y;
     }
     m_bounds = bounds;
-    m_selection = enlarged(maximum, -kMargin);
+    m_selection = selectionEnlarged(maximum, -kSelectionMargin);
     invalidate();
 }
 
@@ -239,41 +240,41 @@ void CSelectionArea::setMinimumSelectionSize(int width, int height)
 
 CPosition CSelectionArea::outerRect() const
 {
-    return enlarged(m_selection, kMargin);
+    return selectionEnlarged(m_selection, kSelectionMargin);
 }
 
 int CSelectionArea::hitTest(const CPosition& outer, const CPoint& point)
 {
-    constexpr int q = 2 * kMargin + 1;
+    constexpr int q = 2 * kSelectionMargin + 1;
     const std::int64_t l = outer.x;
     const std::int64_t t = outer.y;
     const std::int64_t r = std::int64_t(outer.x) + outer.width - 1;
     const std::int64_t b = std::int64_t(outer.y) + outer.height - 1;
-    if (insideInclusive(point, l, t, l + q - 1, t + q - 1)) {
+    if (selectionHitRect(point, l, t, l + q - 1, t + q - 1)) {
         return regionTopLeft;
     }
-    if (insideInclusive(point, r + 1 - q, b + 1 - q, r, b)) {
+    if (selectionHitRect(point, r + 1 - q, b + 1 - q, r, b)) {
         return regionBottomRight;
     }
-    if (insideInclusive(point, l, b + 1 - q, l + q - 1, b)) {
+    if (selectionHitRect(point, l, b + 1 - q, l + q - 1, b)) {
         return regionBottomLeft;
     }
-    if (insideInclusive(point, r + 1 - q, t, r, t + q - 1)) {
+    if (selectionHitRect(point, r + 1 - q, t, r, t + q - 1)) {
         return regionTopRight;
     }
-    if (insideInclusive(point, l, t + q, l + q - 1, b - q)) {
+    if (selectionHitRect(point, l, t + q, l + q - 1, b - q)) {
         return regionLeft;
     }
-    if (insideInclusive(point, r + 1 - q, t + q, r, b - q)) {
+    if (selectionHitRect(point, r + 1 - q, t + q, r, b - q)) {
         return regionRight;
     }
-    if (insideInclusive(point, l + q, t, r - q, t + q - 1)) {
+    if (selectionHitRect(point, l + q, t, r - q, t + q - 1)) {
         return regionTop;
     }
-    if (insideInclusive(point, l + q, b + 1 - q, r - q, b)) {
+    if (selectionHitRect(point, l + q, b + 1 - q, r - q, b)) {
         return regionBottom;
     }
-    if (insideInclusive(point, l + q, t + q, r - q, b - q)) {
+    if (selectionHitRect(point, l + q, t + q, r - q, b - q)) {
         return regionInside;
     }
     return regionOutside;
@@ -298,8 +299,8 @@ void CSelectionArea::moveOuter(CPosition& outer, std::int64_t dx, std::int64_t d
     if (y + dy < bounds.y) {
         dy = bounds.y - y;
     }
-    outer.x = clampToInt(x + dx);
-    outer.y = clampToInt(y + dy);
+    outer.x = selectionClampToInt(x + dx);
+    outer.y = selectionClampToInt(y + dy);
 }
 
 CPoint CSelectionArea::dragOuter(CPosition& outer, int region, std::int64_t dx, std::int64_t dy,
@@ -322,43 +323,43 @@ CPoint CSelectionArea::dragOuter(CPosition& outer, int region, std::int64_t dx, 
     case regionRight:
     case regionBottomRight: {
         if (region == regionLeft || region == regionBottomLeft) {
-            dragLeftSide(x, w, dx, limits);
+            selectionDragLeft(x, w, dx, limits);
         } else {
-            dragRightSide(x, w, dx, limits);
+            selectionDragRight(x, w, dx, limits);
         }
-        h = heightForWidth(w, limits);
+        h = selectionHeightForWidth(w, limits);
         if (y + h > bottom) {
             const std::int64_t excess = y + h - bottom;
             y -= excess;
-            correction.y = clampToInt(-excess);
+            correction.y = selectionClampToInt(-excess);
         }
         break;
     }
     case regionTop:
     case regionBottom: {
         if (region == regionTop) {
-            dragTopSide(y, h, dy, limits);
+            selectionDragTop(y, h, dy, limits);
         } else {
-            dragBottomSide(y, h, dy, limits);
+            selectionDragBottom(y, h, dy, limits);
         }
-        w = widthForHeight(h, limits);
+        w = selectionWidthForHeight(h, limits);
         if (x + w > right) {
             const std::int64_t excess = x + w - right;
             x -= excess;
-            correction.x = clampToInt(-excess);
+            correction.x = selectionClampToInt(-excess);
         }
         break;
     }
     case regionTopLeft: {
         const std::int64_t oldHeight = h;
-        dragLeftSide(x, w, dx, limits);
+        selectionDragLeft(x, w, dx, limits);
         if (y + dy < limits.bounds.y) {
             dy = limits.bounds.y - y;
         }
-        if ((oldHeight - 2 * kMargin) - dy < limits.minimum.height) {
-            dy = (oldHeight - 2 * kMargin) - limits.minimum.height;
+        if ((oldHeight - 2 * kSelectionMargin) - dy < limits.minimum.height) {
+            dy = (oldHeight - 2 * kSelectionMargin) - limits.minimum.height;
         }
-        h = heightForWidth(w, limits);
+        h = selectionHeightForWidth(w, limits);
         if (y + h > bottom) {
             dy = bottom - (y + h);
         }
@@ -367,16 +368,16 @@ CPoint CSelectionArea::dragOuter(CPosition& outer, int region, std::int64_t dx, 
     }
     case regionTopRight: {
         const std::int64_t oldHeight = h;
-        dragRightSide(x, w, dx, limits);
-        h = heightForWidth(w, limits);
+        selectionDragRight(x, w, dx, limits);
+        h = selectionHeightForWidth(w, limits);
         if (y + h > bottom) {
             y -= y + h - bottom;
         } else {
             if (y + dy < limits.bounds.y) {
                 dy = limits.bounds.y - y;
             }
-            if ((oldHeight - 2 * kMargin) - dy < limits.minimum.height) {
-                dy = (oldHeight - 2 * kMargin) - limits.minimum.height;
+            if ((oldHeight - 2 * kSelectionMargin) - dy < limits.minimum.height) {
+                dy = (oldHeight - 2 * kSelectionMargin) - limits.minimum.height;
             }
             y += dy;
         }
@@ -385,10 +386,10 @@ CPoint CSelectionArea::dragOuter(CPosition& outer, int region, std::int64_t dx, 
     default:
         return CPoint();
     }
-    outer.x = clampToInt(x);
-    outer.y = clampToInt(y);
-    outer.width = clampToInt(w);
-    outer.height = clampToInt(h);
+    outer.x = selectionClampToInt(x);
+    outer.y = selectionClampToInt(y);
+    outer.width = selectionClampToInt(w);
+    outer.height = selectionClampToInt(h);
     return correction;
 }
 
@@ -399,8 +400,8 @@ CSelectionArea::CDragLimits CSelectionArea::dragLimits() const
     limits.maximum = m_maximum;
     limits.minimum = m_minimumSize;
     // The picture's proportions, as the largest selection has them.
-    const std::int64_t innerWidth = m_maximum.width - 2 * kMargin;
-    const std::int64_t innerHeight = m_maximum.height - 2 * kMargin;
+    const std::int64_t innerWidth = m_maximum.width - 2 * kSelectionMargin;
+    const std::int64_t innerHeight = m_maximum.height - 2 * kSelectionMargin;
     if (innerWidth > 0 && innerHeight > 0 && !isSquareMode()) {
         const std::int64_t divisor = std::gcd(innerWidth, innerHeight);
         limits.ratioWidth = innerWidth / divisor;
@@ -411,7 +412,7 @@ CSelectionArea::CDragLimits CSelectionArea::dragLimits() const
 
 void CSelectionArea::setOuter(const CPosition& outer)
 {
-    m_selection = enlarged(outer, -kMargin);
+    m_selection = selectionEnlarged(outer, -kSelectionMargin);
 }
 
 void CSelectionArea::notifyChanged()

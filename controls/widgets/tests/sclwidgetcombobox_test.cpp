@@ -6,8 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,70 @@ TEST_F(ComboBoxFixture, LookSettersRepaintOnlyOnChange)
     EXPECT_EQ(box->lookApplied, 1);
     EXPECT_EQ(box->popupListBgColor(), 0U);
     EXPECT_EQ(box->popupListPressedColor(), 0U);
+}
+
+// A strip of one colour per row, 20 x 20 each.
+CImage comboStrip(const std::vector<QColor>& rows)
+{
+    QImage strip(20, 20 * static_cast<int>(rows.size()), QImage::Format_ARGB32);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                strip.setPixelColor(x, static_cast<int>(i) * 20 + y, rows[i]);
+            }
+        }
+    }
+    CImage image;
+    image.setPixmap(QPixmap::fromImage(strip));
+    return image;
+}
+
+TEST_F(ComboBoxFixture, PicturesFollowTheVisualState)
+{
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 255, 0);
+    const QColor yellow(255, 255, 0);
+    const std::vector<QColor> rows{red, blue, green, yellow};
+    const struct
+    {
+        const char* what;
+        std::uint32_t style;
+        bool enabled;
+        bool open;
+        QColor expected; // invalid: the first row dimmed
+    } cases[] = {
+        {"normal", 0, true, false, red},
+        {"list open", 0, true, true, blue},
+        {"disabled, own row", styleHasDisabledImage, false, false, green},
+        {"disabled, own row after the hover row", styleHasDisabledImage | styleHasHotImage, false,
+         false, yellow},
+        {"disabled without its row", 0, false, false, QColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWidgetComboBox box(&recorder);
+        box.images().loadImage(comboStrip(rows), 1, static_cast<unsigned>(rows.size()));
+        CPosition fixedSize(10, 10, 150, 24);
+        fixedSize.hasWidth = true;
+        fixedSize.hasHeight = true;
+        box.create(&top, fixedSize, CFontDesc(), c.style, 5);
+        ASSERT_EQ(box.comboBox()->width(), 150);
+        box.setEnabled(c.enabled);
+        box.setPopupShown(c.open);
+        QImage shot(150, 24, QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        box.comboBox()->render(&shot);
+        const QColor probe = shot.pixelColor(147, 12);
+        if (c.expected.isValid()) {
+            EXPECT_EQ(probe, c.expected);
+        } else {
+            // The first row at 144/255 over the box's own background.
+            EXPECT_NE(probe, red);
+            EXPECT_GT(probe.red(), probe.green() + 100);
+            EXPECT_EQ(probe.green(), probe.blue());
+        }
+    }
 }
 
 TEST(ComboBoxImages, StateRowsFollowTheStyleBits)

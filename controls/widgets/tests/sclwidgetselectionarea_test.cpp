@@ -18,7 +18,7 @@ namespace {
 using orv::base::CStringUtf8;
 using testctl::CTestLabel;
 using testctl::CTestTopLevel;
-using Limits = CSelectionArea::CDragLimits;
+using SelectionLimits = CSelectionArea::CDragLimits;
 
 class CSelectionRecorder : public ISelectionAreaEvents
 {
@@ -31,7 +31,7 @@ public:
 };
 
 // A target of exactly this size (not its natural one).
-CPosition fixedAt(int x, int y, int width, int height)
+CPosition selectionTargetAt(int x, int y, int width, int height)
 {
     CPosition position(x, y, width, height);
     position.hasWidth = true;
@@ -39,10 +39,10 @@ CPosition fixedAt(int x, int y, int width, int height)
     return position;
 }
 
-Limits limitsOf(const CPosition& bounds, const CPosition& maximum, CSize minimum,
-                std::int64_t ratioWidth, std::int64_t ratioHeight)
+SelectionLimits selectionLimits(const CPosition& bounds, const CPosition& maximum, CSize minimum,
+                                std::int64_t ratioWidth, std::int64_t ratioHeight)
 {
-    Limits limits;
+    SelectionLimits limits;
     limits.bounds = bounds;
     limits.maximum = maximum;
     limits.minimum = minimum;
@@ -71,17 +71,17 @@ TEST(SelectionHitTest, CornersComeBeforeEdges)
 
 TEST(SelectionDrag, EachHandleResizesWithinTheLimits)
 {
-    const Limits square =
-        limitsOf(CPosition(0, 0, 104, 104), CPosition(0, 0, 104, 104), CSize(), 1, 1);
-    const Limits squareMin30 =
-        limitsOf(CPosition(0, 0, 104, 104), CPosition(0, 0, 104, 104), CSize(30, 30), 1, 1);
+    const SelectionLimits square =
+        selectionLimits(CPosition(0, 0, 104, 104), CPosition(0, 0, 104, 104), CSize(), 1, 1);
+    const SelectionLimits squareMin30 =
+        selectionLimits(CPosition(0, 0, 104, 104), CPosition(0, 0, 104, 104), CSize(30, 30), 1, 1);
     // A 200 x 100 picture: the selection keeps its 2 : 1 proportions.
-    const Limits wide =
-        limitsOf(CPosition(0, 0, 204, 104), CPosition(0, 0, 204, 104), CSize(), 2, 1);
+    const SelectionLimits wide =
+        selectionLimits(CPosition(0, 0, 204, 104), CPosition(0, 0, 204, 104), CSize(), 2, 1);
     const struct
     {
         const char* what;
-        const Limits& limits;
+        const SelectionLimits& limits;
         CPosition start;
         int region;
         int dx;
@@ -154,7 +154,7 @@ protected:
 
 TEST_F(SelectionAreaFixture, StartsOverTheWholePicture)
 {
-    makeArea(fixedAt(50, 40, 100, 100));
+    makeArea(selectionTargetAt(50, 40, 100, 100));
     EXPECT_EQ(area->position(), CPosition(48, 38, 104, 104));
     EXPECT_EQ(area->windowRect(), CPosition(48, 38, 104, 104));
     EXPECT_EQ(area->selection(), CPosition(2, 2, 100, 100));
@@ -165,7 +165,7 @@ TEST_F(SelectionAreaFixture, StartsOverTheWholePicture)
 
 TEST_F(SelectionAreaFixture, SquareMinimumCentresASquareOnAWidePicture)
 {
-    target.create(&top, fixedAt(20, 20, 200, 100), CStringUtf8(), 0, 1);
+    target.create(&top, selectionTargetAt(20, 20, 200, 100), CStringUtf8(), 0, 1);
     area = std::make_unique<CSelectionArea>(&target, &recorder);
     area->setMinimumSelectionSize(20, 20);
     area->create(&top, CStringUtf8(), CFontDesc(), 0, 2);
@@ -176,7 +176,7 @@ TEST_F(SelectionAreaFixture, SquareMinimumCentresASquareOnAWidePicture)
 
 TEST_F(SelectionAreaFixture, MouseDragResizesAndReportsEachStep)
 {
-    makeArea(fixedAt(50, 40, 100, 100));
+    makeArea(selectionTargetAt(50, 40, 100, 100));
     mouse(QEvent::MouseMove, QPoint(101, 50), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(widget()->cursor().shape(), Qt::SizeHorCursor);
     drag(QPoint(101, 50), QPoint(71, 50));
@@ -213,7 +213,7 @@ TEST_F(SelectionAreaFixture, MouseDragResizesAndReportsEachStep)
 
 TEST_F(SelectionAreaFixture, KeysMoveWithoutResizing)
 {
-    makeArea(fixedAt(50, 40, 100, 100));
+    makeArea(selectionTargetAt(50, 40, 100, 100));
     area->dragBy(CSelectionArea::regionRight, -30, 0);
     ASSERT_EQ(area->selection(), CPosition(2, 2, 70, 70));
     recorder.changes.clear();
@@ -251,7 +251,7 @@ TEST_F(SelectionAreaFixture, KeysMoveWithoutResizing)
 
 TEST_F(SelectionAreaFixture, WidePictureKeepsItsProportions)
 {
-    makeArea(fixedAt(20, 20, 200, 100));
+    makeArea(selectionTargetAt(20, 20, 200, 100));
     EXPECT_FALSE(area->isSquareMode());
     EXPECT_EQ(area->selection(), CPosition(2, 2, 200, 100));
     // Bottom-right corner (outer 0..203 x 0..103) dragged 100 px left.
@@ -264,7 +264,7 @@ TEST_F(SelectionAreaFixture, WidePictureKeepsItsProportions)
 
 TEST_F(SelectionAreaFixture, SquareTargetStaysSquareThroughEveryHandle)
 {
-    makeArea(fixedAt(50, 40, 100, 100));
+    makeArea(selectionTargetAt(50, 40, 100, 100));
     area->dragBy(CSelectionArea::regionRight, -40, 0);
     area->moveBy(20, 20);
     for (int region = CSelectionArea::regionLeft; region <= CSelectionArea::regionTopRight;
@@ -284,7 +284,7 @@ TEST_F(SelectionAreaFixture, SquareTargetStaysSquareThroughEveryHandle)
 
 TEST_F(SelectionAreaFixture, TextAndDetach)
 {
-    makeArea(fixedAt(50, 40, 100, 100));
+    makeArea(selectionTargetAt(50, 40, 100, 100));
     area->setText(CStringUtf8("two\nlines"));
     CStringUtf8 text;
     area->getText(text);
