@@ -65,12 +65,13 @@ QIcon QtCustomCalendarProxyStyle::standardIcon(StandardPixmap standardIcon,
     QFont font = wrapper != nullptr ? wrapper->font().qFont() : m_picker->font();
     QColor color = wrapper != nullptr ? qColorOf(wrapper->font().color())
                                       : m_picker->palette().color(QPalette::ButtonText);
-    QColor background(Qt::transparent);
+    // Transparent around the glyph: the button's and the bar's skin colours show through (the
+    // palette's window colour would put a light square behind a light glyph).
+    const QColor background(Qt::transparent);
     QSize iconSize;
     if (auto* button = widget->findChild<QToolButton*>(QString::fromLatin1(choice.buttonName))) {
         font = button->font();
         color = button->palette().color(QPalette::Current, QPalette::ButtonText);
-        background = button->palette().color(QPalette::Current, QPalette::Window);
         iconSize = button->iconSize();
     }
     const QFontMetrics metrics(font);

@@ -378,11 +378,10 @@ TEST_F(PickerFixture, PopupMonthArrowsAreGlyphsInTheButtonsColours)
         auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr);
         const QColor text = button->palette().color(QPalette::Current, QPalette::ButtonText);
-        const QColor background = button->palette().color(QPalette::Current, QPalette::Window);
         const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
         ASSERT_FALSE(icon.isNull());
-        // A glyph drawn on the button's own background, not the style's transparent arrow.
-        EXPECT_EQ(icon.pixelColor(0, 0), background);
+        EXPECT_EQ(icon.size(), button->iconSize());
+        EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
         int glyphPixels = 0;
         for (int y = 0; y < icon.height(); ++y) {
             for (int x = 0; x < icon.width(); ++x) {
