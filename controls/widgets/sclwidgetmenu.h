@@ -6,6 +6,7 @@
 // Threads: GUI thread only.
 
 #include "controls/core/imenu.h"
+#include "controls/widgets/qtmenueventwatcher.h"
 
 #include <QPointer>
 
