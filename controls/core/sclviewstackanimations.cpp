@@ -9,13 +9,13 @@ namespace Poker::scl {
 void CViewStackController::slideViews(const std::vector<IWindow*>& views, std::uint32_t edges,
                                       bool show, bool start)
 {
-    if (views.empty() || views.front() == nullptr) {
+    if (views.empty() || views.front() == nullptr || !views.front()->isWindow()) {
         return;
     }
     finishRunningAnimation();
     QtViewStackAnimatorBase* animator = readyAnimator(views.front()->uiKind());
     for (IWindow* view : views) {
-        if (view == nullptr) {
+        if (view == nullptr || !view->isWindow()) {
             continue;
         }
         if (show) {
@@ -64,7 +64,7 @@ void CViewStackController::slideOutViews(const std::vector<IWindow*>& views, std
 
 void CViewStackController::slideInOutView(IWindow* view, bool in)
 {
-    if (view == nullptr) {
+    if (view == nullptr || !view->isWindow()) {
         return;
     }
     if (in) {
@@ -100,7 +100,7 @@ void CViewStackController::slideInOutView(IWindow* view, bool in)
 
 void CViewStackController::fadeInView(IWindow* view, IWindow* viewToHide)
 {
-    if (view == nullptr) {
+    if (view == nullptr || !view->isWindow()) {
         return;
     }
     const bool running = isAnimatorRunning();
@@ -108,7 +108,7 @@ void CViewStackController::fadeInView(IWindow* view, IWindow* viewToHide)
     QtViewStackAnimatorBase* animator = running ? nullptr : readyAnimator(view->uiKind());
     if (animator == nullptr) {
         view->setVisible(true);
-        if (viewToHide != nullptr && viewToHide != view) {
+        if (viewToHide != nullptr && viewToHide != view && viewToHide->isWindow()) {
             viewToHide->setVisible(false);
         }
         notifyDidShow(view, nullptr, false);
@@ -117,7 +117,7 @@ void CViewStackController::fadeInView(IWindow* view, IWindow* viewToHide)
     const bool groupWasPending = isGroupPending();
     // The snapshot of the view to hide is what the new view fades in over.
     animator->prepareFade(view, viewToHide, true);
-    if (viewToHide != nullptr && viewToHide != view) {
+    if (viewToHide != nullptr && viewToHide != view && viewToHide->isWindow()) {
         viewToHide->setVisible(false);
     }
     if (!groupWasPending) {
@@ -127,7 +127,7 @@ void CViewStackController::fadeInView(IWindow* view, IWindow* viewToHide)
 
 void CViewStackController::fadeOutView(IWindow* view)
 {
-    if (view == nullptr) {
+    if (view == nullptr || !view->isWindow()) {
         return;
     }
     const bool running = isAnimatorRunning();
@@ -147,7 +147,7 @@ void CViewStackController::fadeOutView(IWindow* view)
 
 void CViewStackController::resizeView(IWindow* view, const CPosition& target)
 {
-    if (view == nullptr) {
+    if (view == nullptr || !view->isWindow()) {
         return;
     }
     finishRunningAnimation();

@@ -73,7 +73,7 @@ void QtViewStackAnimatorBase::prepareSlideBetween(IWindow* outgoing, IWindow* in
         return;
     }
     m_outgoing = outgoing->qObject();
-    m_incoming = incoming != nullptr ? incoming->qObject() : nullptr;
+    m_incoming = incoming != nullptr && incoming->isWindow() ? incoming->qObject() : nullptr;
     m_removeOutgoing = removeOutgoing;
     prepareSlideMove(direction * viewGeometry(outgoing).width);
 }
@@ -164,7 +164,7 @@ void QtViewStackAnimatorBase::placeWindows(IWindow* window, bool visible, IWindo
 
 QObject* QtViewStackAnimatorBase::animatedObject(IWindow* window)
 {
-    if (window == nullptr) {
+    if (window == nullptr || !window->isWindow()) {
         return nullptr;
     }
     if (auto* form = dynamic_cast<IForm*>(window)) {

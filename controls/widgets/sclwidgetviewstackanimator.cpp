@@ -26,7 +26,8 @@ const char* const kCalendarViewName = "qt_calendar_calendarview";
 
 QWidget* widgetOf(IWindow* window)
 {
-    return window != nullptr ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject())
+                                                   : nullptr;
 }
 
 // The widgets that draw themselves past their parent's opacity effect: the viewport of the
@@ -264,7 +265,7 @@ QPixmap QtViewStackAnimator::backgroundSnapshot(QWidget* view, IWindow* referenc
     if (reference == nullptr && next != nullptr) {
         next = next->parent(true);
     }
-    for (; next != nullptr; next = next->parent(true)) {
+    for (; next != nullptr && next->isWindow(); next = next->parent(true)) {
         behind.push_back(next);
     }
     const QPoint origin = view->mapToGlobal(QPoint(0, 0));

@@ -190,6 +190,37 @@ TEST_F(FormLayoutTest, SettingTheCurrentGeometryCallsNoResizeHooks)
     EXPECT_FALSE(form.isResizing());
 }
 
+TEST(FormPlacementTest, MoveToCenterCentresOnTheScreenLessTheFrame)
+{
+    testctl::CPlatformNoteFilter notes;
+    struct Case
+    {
+        const char* name;
+        bool borderless;
+        int frameWidth;
+        int frameHeight;
+    };
+    // The offscreen platform reports no frame: a framed form assumes 8 x 22.
+    const Case cases[] = {{"borderless", true, 0, 0}, {"framed", false, 8, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingForm form;
+        form.createTopLevelForm(nullptr);
+        if (c.borderless) {
+            form.setBorderless();
+        }
+        form.setGeometry(CPosition(3, 4, 200, 100));
+        const CPosition screen = IForm::availableGeometry(&form);
+        form.moveToCenter();
+        const CPosition placed = form.windowRect();
+        EXPECT_EQ(placed.x, screen.x + (screen.width - c.frameWidth - 200) / 2);
+        EXPECT_EQ(placed.y, screen.y + (screen.height - c.frameHeight - 100) / 2);
+        EXPECT_EQ(placed.width, 200);
+    }
+    CRecordingForm windowless;
+    windowless.moveToCenter(); // nothing to move, nothing to fail
+}
+
 TEST(FormPlacementTest, PlaceWithinKeepsTheRectangleInsideOrCentresALargerOne)
 {
     struct Case

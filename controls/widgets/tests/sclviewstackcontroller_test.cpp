@@ -7,6 +7,7 @@
 #include "controls/core/sclviewstackcontroller.h"
 #include "controls/widgets/sclwidgetbackend.h"
 #include "controls/widgets/sclwidgetviewstackanimator.h"
+#include "controls/widgets/tests/sclwidgetform_test_support.h"
 #include "controls/widgets/tests/widget_test_controls.h"
 
 #include <QAbstractAnimation>
@@ -360,6 +361,30 @@ TEST_F(ViewStackTest, AnAnimatedPushDuringASlideFinishesTheSlideAndKeepsTheNewVi
     EXPECT_FALSE(history->isHidden());
 }
 
+TEST_F(ViewStackTest, APoppedFormIsClosedWithMinusOneAfterItsSlide)
+{
+    testctl::CPlatformNoteFilter notes;
+    makeController(false);
+    auto* page = new testctl::CRecordingForm;
+    std::vector<int> asked;
+    bool destroyed = false;
+    page->veto = [&asked](int result) {
+        asked.push_back(result);
+        return false; // a form may not refuse to leave the stack: it is deleted anyway
+    };
+    page->destroyed = &destroyed;
+    page->setDeleteWhenClosed(true);
+    ASSERT_TRUE(page->createPanel(&top));
+    controller->push(page, info("t.cash", "b.cash", ""), true);
+    EXPECT_FALSE(page->deleteWhenClosed()) << "the controller deletes it itself";
+    driveToEnd(*controller);
+    controller->pop(true);
+    EXPECT_FALSE(destroyed);
+    driveToEnd(*controller);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(asked, (std::vector<int>{-1}));
+}
+
 TEST_F(ViewStackTest, TeardownDuringASlideSendsNothingAndDeletesEveryView)
 {
     makeController(false);
@@ -648,6 +673,26 @@ TEST_F(ViewAnimationTest, ACrossFadeOfAChildFadesItsSnapshotInAnOverlay)
     driveToEnd(*controller);
     EXPECT_TRUE(b->isHidden());
     EXPECT_EQ(recorder.log, (Log{"willHide B anim", "didHide B anim"}));
+}
+
+TEST_F(ViewAnimationTest, ACrossFadeOfATopLevelFormWithNothingBehindItStillReports)
+{
+    testctl::CPlatformNoteFilter notes;
+    CTestLabel detached; // a reference without a widget; no window is active offscreen
+    for (IWindow* reference : {static_cast<IWindow*>(nullptr), static_cast<IWindow*>(&detached)}) {
+        SCOPED_TRACE(reference == nullptr ? "no reference" : "reference without a widget");
+        recorder.log.clear();
+        testctl::CRecordingForm form;
+        ASSERT_TRUE(form.createTopLevelForm(nullptr));
+        controller->fadeInView(&form, reference);
+        // Shown at once, and the did-notice comes: a panel waiting for it would wait for ever.
+        EXPECT_EQ(recorder.log, (Log{"willShow ? - anim", "didShow ? - anim"}));
+        EXPECT_FALSE(form.isHidden());
+        EXPECT_FALSE(controller->isAnimating());
+        controller->fadeOutView(&form);
+        EXPECT_EQ(recorder.log.back(), "didHide ? anim");
+        EXPECT_TRUE(form.isHidden());
+    }
 }
 
 TEST_F(ViewAnimationTest, AResizeToTheSameTopLeftAnimatesTheSizeOnly)
