@@ -139,7 +139,10 @@ void IForm::layoutControl(IControl* control, const CSize& target)
             offset.top = scaler.scaleY(offset.top);
             offset.bottom = scaler.scaleY(offset.bottom);
         }
-        window.setTextOffset(offset);
+        // A new offset reaches the Qt object at once (a style sheet): only when it changed.
+        if (offset != window.textOffset()) {
+            window.setTextOffset(offset);
+        }
     }
 
     // The font, the alternative font and the hover font, each from its base size.

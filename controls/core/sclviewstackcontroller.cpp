@@ -285,7 +285,11 @@ bool CViewStackController::hasListener(IViewStackControllerEvents* listener) con
 template <class Call> void CViewStackController::notifyListeners(const Call& call)
 {
     const std::vector<IViewStackControllerEvents*> copy = m_listeners;
+    const CLiveRef alive = liveRef();
     for (IViewStackControllerEvents* listener : copy) {
+        if (!alive) {
+            return;
+        }
         if (hasListener(listener)) {
             call(listener);
         }

@@ -20,6 +20,7 @@
 
 #include "base/string_utf8.h"
 #include "controls/core/sclgeometry.h"
+#include "controls/core/scllifetime.h"
 
 #include <QPointer>
 
@@ -173,6 +174,7 @@ public:
     void notifyDidShow(IWindow* view, const CViewStackItemInfo* info, bool animated);
     void notifyDidHide(IWindow* view, bool animated);
     void notifyDidResize(IWindow* view, bool animated);
+    CLiveRef liveRef() const { return m_live.liveRef(); }
     // The info of the top entry (null on an empty stack).
     const CViewStackItemInfo* topInfo() const;
     // Closes a form with -1 (when its window exists) or destroys another window; then deletes it.
@@ -219,6 +221,8 @@ private:
     bool m_rootHasBack = false;
     bool m_useBackText = true;
     std::vector<IViewStackControllerEvents*> m_listeners;
+    // A listener may delete the controller from inside a notice (a panel done with it).
+    CLiveObject m_live;
 };
 
 } // namespace Poker::scl

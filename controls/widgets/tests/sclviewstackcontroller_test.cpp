@@ -473,6 +473,24 @@ TEST_F(ViewStackTest, ListenersMayLeaveAndJoinInsideANotice)
     EXPECT_FALSE(controller->hasListener(&recorder));
 }
 
+TEST_F(ViewStackTest, AListenerMayDeleteTheControllerWhenTheSlideEnds)
+{
+    makeController(false);
+    CRecorder later; // registered after the one that deletes: hears nothing more
+    controller->addListener(&later);
+    recorder.onNotice = [&](const std::string& line) {
+        if (line.rfind("didShow", 0) == 0) {
+            controller.reset();
+        }
+    };
+    controller->push(view("B"), info("t.cash", "b.cash", ""), true);
+    driveToEnd(*controller);
+    EXPECT_EQ(controller, nullptr);
+    EXPECT_EQ(recorder.log.back(), "didShow B info anim");
+    EXPECT_EQ(later.log.back(), "didHide A anim");
+    EXPECT_EQ(deleted, (std::vector<std::string>{"B", "A"}));
+}
+
 TEST_F(ViewStackTest, HideAndShowTheStack)
 {
     makeController(false);
