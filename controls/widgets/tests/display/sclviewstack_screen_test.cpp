@@ -3,11 +3,13 @@
 // screenshots (viewstack-pushed.png, viewstack-popped.png) are written beside the test program
 // for a person to look at.
 
+#include "controls/core/sclviewstackanimatorbase.h"
 #include "controls/core/sclviewstackcontroller.h"
 #include "controls/widgets/sclwidgetbackend.h"
 #include "controls/widgets/tests/widget_test_controls.h"
 #include "testsupport/qt_event_wait.h"
 
+#include <QAbstractAnimation>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -107,8 +109,22 @@ TEST(ViewStackScreenTest, ANavigationPanelSlidesPagesWithABackButton)
 
     auto* page = new CPage(&top, "Cashier page", cashier);
     controller.push(page, new CViewStackItemInfo(&texts, "title.cashier", "", "Deposit"), true);
-    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return !controller.isAnimating(); }));
+    // Halfway through the slide (held there): the new page has come most of the way in from
+    // the right, the old one is leaving on the left.
+    auto* slide = qobject_cast<QAbstractAnimation*>(controller.animator()->animationGroup());
+    ASSERT_NE(slide, nullptr);
+    slide->pause();
+    slide->setCurrentTime(slide->totalDuration() / 2);
     QImage shot;
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] {
+        shot = grabPanel(widget);
+        return !shot.isNull() && QColor(shot.pixel(200, 290)) == cashier;
+    }));
+    shot.save(QStringLiteral("viewstack-sliding.png"));
+    EXPECT_EQ(QColor(shot.pixel(5, 290)), lobby);
+    EXPECT_EQ(QColor(shot.pixel(355, 290)), cashier);
+    slide->resume();
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return !controller.isAnimating(); }));
     ASSERT_TRUE(vq_testsupport::waitUntil([&] {
         shot = grabPanel(widget);
         return !shot.isNull() && QColor(shot.pixel(10, 290)) == cashier;
