@@ -56,7 +56,8 @@ public:
     // Animated move and resize of the view's frame to the target.
     void resizeView(IWindow* view, const CPosition& target);
 
-    // Stops a running transition where it is and finishes it (notices sent as at its end).
+    // Ends a running transition at once, its views at their end places, and finishes it
+    // (notices sent as at its end).
     void completeAnimation();
 
     // Shows or hides window (when not null) and puts placed at pos (a control keeps it as its

@@ -115,9 +115,15 @@ void QtViewStackAnimator::start()
 
 void QtViewStackAnimator::stop()
 {
-    if (auto* running = qobject_cast<QParallelAnimationGroup*>(m_group.data())) {
-        running->stop();
+    auto* running = qobject_cast<QParallelAnimationGroup*>(m_group.data());
+    if (running == nullptr) {
+        return;
     }
+    // A transition cut short ends where it would have ended: a page pushed during a slide must
+    // not leave the previous one half-way. The finish that follows is the caller's.
+    disconnect(running, nullptr, this, nullptr);
+    running->setCurrentTime(running->totalDuration());
+    running->stop();
 }
 
 void QtViewStackAnimator::onAnimationDone()

@@ -347,10 +347,13 @@ TEST_F(ViewStackTest, AnAnimatedPushSlidesTheNewViewInFromTheRight)
 TEST_F(ViewStackTest, AnAnimatedPushDuringASlideFinishesTheSlideAndKeepsTheNewView)
 {
     makeController(false);
-    controller->push(view("B"), info("t.cash", "b.cash", ""), true);
+    CView* cash = view("B");
+    controller->push(cash, info("t.cash", "b.cash", ""), true);
     CView* history = view("C");
     controller->push(history, info("t.hist", "", ""), true);
     EXPECT_TRUE(deleted.empty()) << "the second page is not lost";
+    EXPECT_EQ(cash->windowRect().x, 0) << "the first slide ended where it would have";
+    EXPECT_EQ(history->windowRect().x, 320);
     EXPECT_EQ(controller->views().size(), 3u);
     EXPECT_EQ(recorder.log,
               (Log{"willHide A anim", "willShow B info anim", "didHide A anim",
@@ -711,6 +714,39 @@ TEST_F(ViewAnimationTest, ACrossFadeOfATopLevelFormWithNothingBehindItStillRepor
         EXPECT_EQ(recorder.log.back(), "didHide ? anim");
         EXPECT_TRUE(form.isHidden());
     }
+}
+
+TEST_F(ViewAnimationTest, ATopLevelFormFadesInOverItsReferenceCentredOnBlack)
+{
+    testctl::CPlatformNoteFilter notes;
+    CTestTopLevel reference(200, 100);
+    QPalette palette = reference.widget()->palette();
+    palette.setColor(QPalette::Window, QColor(0, 160, 0));
+    reference.widget()->setPalette(palette);
+    reference.widget()->setAutoFillBackground(true);
+    testctl::CRecordingForm form;
+    ASSERT_TRUE(form.createTopLevelForm(nullptr));
+    form.setClientSize(400, 300);
+    controller->fadeInView(&form, &reference);
+    auto* animator = dynamic_cast<QtViewStackAnimator*>(controller->animator());
+    ASSERT_NE(animator, nullptr);
+    QGraphicsView* overlay = animator->overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->parentWidget(), form.widget());
+    EXPECT_EQ(groupOf(*controller)->totalDuration(), 600);
+    QImage behind;
+    for (QGraphicsItem* item : overlay->scene()->items()) {
+        if (item->zValue() == 1) {
+            behind = static_cast<QGraphicsPixmapItem*>(item)->pixmap().toImage();
+        }
+    }
+    ASSERT_FALSE(behind.isNull());
+    EXPECT_EQ(QColor(behind.pixel(200, 150)), QColor(0, 160, 0)) << "the reference, centred";
+    EXPECT_EQ(QColor(behind.pixel(5, 5)), QColor(Qt::black));
+    driveToEnd(*controller);
+    EXPECT_EQ(animator->overlay(), nullptr);
+    EXPECT_FALSE(form.isHidden());
+    EXPECT_EQ(recorder.log, (Log{"willShow ? - anim", "didShow ? - anim"}));
 }
 
 TEST_F(ViewAnimationTest, AResizeToTheSameTopLeftAnimatesTheSizeOnly)
