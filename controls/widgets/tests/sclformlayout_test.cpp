@@ -217,6 +217,18 @@ TEST(FormPlacementTest, MoveToCenterCentresOnTheScreenLessTheFrame)
         EXPECT_EQ(placed.y, screen.y + (screen.height - c.frameHeight - 100) / 2);
         EXPECT_EQ(placed.width, 200);
     }
+    // Over an owner: centred on the owner's window.
+    CRecordingForm owner;
+    owner.createTopLevelForm(nullptr);
+    owner.setGeometry(CPosition(100, 100, 400, 300));
+    CRecordingForm dialog;
+    ASSERT_TRUE(dialog.createDialog(&owner));
+    dialog.setGeometry(CPosition(0, 0, 200, 100));
+    dialog.moveToCenter();
+    const CPosition owned = owner.windowRect();
+    EXPECT_EQ(dialog.windowRect().x, owned.x + (owned.width - 8 - 200) / 2);
+    EXPECT_EQ(dialog.windowRect().y, owned.y + (owned.height - 22 - 100) / 2);
+
     CRecordingForm windowless;
     windowless.moveToCenter(); // nothing to move, nothing to fail
 }
