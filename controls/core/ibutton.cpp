@@ -222,4 +222,29 @@ void IButton::notifyClicked()
     m_eventProcessor->buttonClicked(this);
 }
 
+bool IButton::layoutIcon(CControlScaler& scaler, bool resizing)
+{
+    if (m_icon.m_images.isEmpty()) {
+        return false;
+    }
+    scaler.setRule(resizing ? m_icon.m_resizeAlt : m_icon.m_resize);
+    const bool widthScaled = scaler.rule().wRule() == CResizeRule::kProportional;
+    const bool heightScaled = scaler.rule().hRule() == CResizeRule::kProportional;
+    if (!widthScaled && !heightScaled) {
+        return false;
+    }
+    CSize cell = m_icon.m_designSize;
+    if (widthScaled) {
+        cell.width = scaler.scaleX(cell.width);
+    }
+    if (heightScaled) {
+        cell.height = scaler.scaleY(cell.height);
+    }
+    m_icon.m_images.scaleCells(cell.width, cell.height);
+    CPosition placed = m_icon.m_designPosition;
+    scaler.scalePosition(placed);
+    m_icon.m_position = placed;
+    return true;
+}
+
 } // namespace Poker::scl

@@ -125,6 +125,11 @@ public:
 
     void notifyClicked();
 
+    // The form's layout of the icon: with pictures and a proportional width or height rule
+    // (the alternative rule while resizing), the cells take the design size mapped by the
+    // scaler and the icon's position its design position mapped. False when nothing changed.
+    bool layoutIcon(CControlScaler& scaler, bool resizing);
+
 protected:
     IControl& control();
     const IControl& control() const;
@@ -201,6 +206,12 @@ public:
         TControlImpl::updatePosition();
         fitMatrixToPosition(m_images, TControlImpl::m_position);
         fitMatrixToPosition(m_icon.m_images, m_icon.m_position);
+    }
+    void layoutInnerParts(CControlScaler& scaler, bool resizing) override
+    {
+        if (layoutIcon(scaler, resizing) && TControlImpl::isWindow()) {
+            TControlImpl::update();
+        }
     }
 };
 

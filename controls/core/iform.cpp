@@ -631,12 +631,12 @@ void IForm::endResize(const CPosition& /*windowRect*/, bool /*relayout*/)
     m_resizing = false;
 }
 
-void IForm::layoutControls(const CSize& /*oldSize*/, const CSize& /*newSize*/) {}
 void IForm::onMoved(const CPoint& /*previous*/, const CPoint& /*current*/) {}
 void IForm::formActivated(bool /*activated*/, bool /*activeForm*/) {}
 
 bool IForm::formResizing(const CPosition& /*current*/, CPosition& /*next*/, int /*edge*/)
 {
+    // The dialog framework keeps the design aspect for the dragged edge; a plain form does not.
     return false;
 }
 

@@ -27,10 +27,13 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <utility>
 
 class QObject;
 
 namespace Poker::scl {
+
+class IControl;
 
 // The message-box kinds; the question flag is separate (Yes and No instead of OK).
 enum MessageBoxKind : int
@@ -219,6 +222,41 @@ public:
     // Moves every direct child control down by dy (design position and window).
     virtual void shiftControls(int dy);
 
+    // --- layout and geometry (iform_layout.cpp) --------------------------------------------------
+    // Centres the window over its top-level parent (kept within the parent's screen) or on its
+    // own screen.
+    virtual void moveToCenter();
+    // Moves rect into bounds (frame margins mw, mh); a rect larger than the bounds is centred.
+    virtual void placeWithin(CPosition& rect, const CPosition& bounds, int frameWidth,
+                             int frameHeight);
+    // Through the resize hooks (beginResize, formResizing with edge 10, endResize); nothing for
+    // the current rectangle.
+    virtual void setFormGeometry(const CPosition& rect);
+    void setFormGeometry(int x, int y, int w, int h);
+    // Fits size to the ratio around the extras (extraWidth, extraHeight), rounding half away
+    // from zero; fitToDesignAspect with the design size. The value-returning forms of the
+    // background answer the same.
+    using CFormBackground::fitToAspect;
+    using CFormBackground::fitToDesignAspect;
+    virtual void fitToAspect(CSize& size, const CSize& ratio) const;
+    void fitToDesignAspect(CSize& size) const;
+    // Lays every direct child control out again for a new client size: positions, text
+    // offsets and fonts mapped from the design size into the largest area of the design aspect
+    // centred in the new size (the full size while the user resizes), then the controls' inner
+    // parts. Nothing for equal sizes or without a design size.
+    void layoutControl(IControl* control, const CSize& target);
+    bool isScaled() const;
+    // Left/top and right/bottom insets of the form's screen (see setScreenInsets).
+    std::pair<CPoint, CPoint> screenInsets() const;
+    // The available geometry of the window's screen (the primary screen without a window).
+    static CPosition availableGeometry(IWindow* window);
+    static CSize screenSize(IWindow* window);
+    static CSize availableSize(IWindow* window);
+    // Screen data the program may set (zero: not used): a size replacing the screen's, and the
+    // insets of the portrait (1) and landscape (2) orientations.
+    static void setScreenSizeOverride(const CSize& size);
+    static void setScreenInsets(int orientation, const CPoint& leftTop, const CPoint& rightBottom);
+
     // --- scrolling panels -------------------------------------------------------------------
     // The scroll area's frame geometry while the panel sits in one, else the window rectangle.
     virtual CPosition contentGeometry() const = 0;
@@ -240,6 +278,7 @@ public:
     virtual bool keyPressed(int key, int modifiers, const orv::base::CStringUtf8& text);
     virtual void beginResize(const CPosition& windowRect);
     virtual void endResize(const CPosition& windowRect, bool relayout);
+    // See layoutControl above.
     virtual void layoutControls(const CSize& oldSize, const CSize& newSize);
     virtual void onMoved(const CPoint& previous, const CPoint& current);
     virtual void formActivated(bool activated, bool activeForm);

@@ -5,6 +5,8 @@
 #include "controls/core/sclfont.h"
 #include "controls/core/sclimage.h"
 
+#include <cmath>
+
 namespace Poker::scl {
 
 CFormBackground::CFormBackground(IForm* form) : m_form(form) {}
@@ -16,7 +18,22 @@ CFormBackground::~CFormBackground()
 
 CSize CFormBackground::fitToDesignAspect(const CSize& size) const
 {
-    return fitToAspect(size, m_designSize);
+    return fitToAspectAroundExtras(size, m_designSize);
+}
+
+CSize CFormBackground::fitToAspectAroundExtras(const CSize& size, const CSize& ratio) const
+{
+    if (ratio.width <= 0 || ratio.height <= 0) {
+        return size;
+    }
+    const std::int32_t eW = extraWidth();
+    const std::int32_t eH = extraHeight();
+    const double q = double(ratio.width) / double(ratio.height);
+    const auto h = std::int32_t(std::lround(double(size.width - eW) / q)) + eH;
+    if (h <= size.height) {
+        return CSize(size.width, h);
+    }
+    return CSize(std::int32_t(std::lround(q * double(size.height - eH))) + eW, size.height);
 }
 
 CSize CFormBackground::fitToAspect(const CSize& size, const CSize& ratio)

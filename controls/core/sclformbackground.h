@@ -54,8 +54,11 @@ public:
     bool useDesignSize() const { return m_useDesignSize; }
     void setUseDesignSize(bool on) { m_useDesignSize = on; }
 
-    // The size fitted (shrunk) to the design aspect; unchanged without a design size.
+    // The size fitted to the design aspect around the extras (the content keeps the aspect, the
+    // extras are added outside it), rounded half away from zero; unchanged without a design size.
     CSize fitToDesignAspect(const CSize& size) const;
+    CSize fitToAspectAroundExtras(const CSize& size, const CSize& ratio) const;
+    // The plain fit without extras, truncating.
     static CSize fitToAspect(const CSize& size, const CSize& ratio);
 
 protected:

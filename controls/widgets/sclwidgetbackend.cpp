@@ -2,7 +2,9 @@
 
 #include "controls/core/sclgradient.h"
 #include "controls/core/scltextpainter.h"
+#include "controls/core/sclviewstackcontroller.h"
 #include "controls/widgets/sclwidgettextpainter.h"
+#include "controls/widgets/sclwidgetviewstackanimator.h"
 
 #include <QBrush>
 #include <QGradient>
@@ -29,6 +31,10 @@ void initWidgetBackend()
 {
     setGradientPaletteApplier(&applyGradientPalette);
     setControlTextPainter(&drawControlText);
+    CViewStackController::setAnimatorFactory(
+        uiKindWidgets, [](CViewStackController* controller) -> QtViewStackAnimatorBase* {
+            return new QtViewStackAnimator(controller);
+        });
 }
 
 } // namespace Poker::scl

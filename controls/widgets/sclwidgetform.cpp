@@ -61,15 +61,29 @@ void storeOwnerProperties(QWidget* widget, QWidget* parent, QWindow* owner, bool
 
 void CWidgetForm::applyOwnerScreen(QWidget* widget)
 {
+    if (widget == nullptr) {
+        return;
+    }
     const QVariant stored = widget->property(kOwnerScreenProperty);
     if (!stored.isValid()) {
         return;
     }
-    widget->setProperty(kOwnerScreenProperty, QVariant());
     auto* screen = qobject_cast<QScreen*>(stored.value<QObject*>());
+    if (screen == nullptr) {
+        widget->setProperty(kOwnerScreenProperty, QVariant());
+        return;
+    }
+    // Without a native window yet the screen is kept for the call that follows its creation.
     QWindow* native = widget->windowHandle();
-    if (screen != nullptr && native != nullptr && native->screen() != screen) {
+    if (native == nullptr) {
+        return;
+    }
+    widget->setProperty(kOwnerScreenProperty, QVariant());
+    if (native->screen() != screen) {
         native->setScreen(screen);
+        if (auto* form = dynamic_cast<IForm*>(IWindow::fromQObject(widget))) {
+            form->moveToCenter();
+        }
     }
 }
 
