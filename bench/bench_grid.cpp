@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,6 +39,9 @@ public:
         }
         m_rows.resize(kGridBenchRows);
         for (int r = 0; r < kGridBenchRows; ++r) {
+            m_order.push_back(r);
+        }
+        for (int r = 0; r < kGridBenchRows; ++r) {
             for (int c = 0; c < kGridBenchColumns; ++c) {
                 const int key = (r * 7919 + c * 104729) % 100000;
                 m_rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
@@ -51,14 +55,19 @@ public:
     int rowCount(CGrid* /*grid*/) override { return kGridBenchRows; }
     CStringUtf8 gridRowColData(CGrid* /*grid*/, int row, const CStringUtf8& columnId) override
     {
-        return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column(columnId))];
+        const int at = m_order[static_cast<std::size_t>(row)];
+        return m_rows[static_cast<std::size_t>(at)][static_cast<std::size_t>(column(columnId))];
     }
     bool canSort(CGrid* /*grid*/) override { return sortable; }
     void sortRows(CGrid* /*grid*/, const CStringUtf8& columnId, bool ascending) override
     {
+        // As the lobby's lists do: the row order is an index into rows that stay in place.
         const std::size_t c = static_cast<std::size_t>(column(columnId));
-        std::stable_sort(m_rows.begin(), m_rows.end(), [c, ascending](const Row& a, const Row& b) {
-            return ascending ? a[c].view() < b[c].view() : b[c].view() < a[c].view();
+        std::sort(m_order.begin(), m_order.end(), [this, c, ascending](int a, int b) {
+            const std::string_view left = m_rows[static_cast<std::size_t>(a)][c].view();
+            const std::string_view right = m_rows[static_cast<std::size_t>(b)][c].view();
+            return ascending ? (left < right || (left == right && a < b))
+                             : (right < left || (left == right && a < b));
         });
     }
 
@@ -75,13 +84,13 @@ private:
 
     std::vector<CStringUtf8> m_ids;
     std::vector<Row> m_rows;
+    std::vector<int> m_order;
 };
 
 struct CBenchGrid
 {
     CBenchGrid() : grid(&events)
     {
-        vq_bench::qtApplication();
         CPosition area(0, 0, 1280, 800);
         area.hasWidth = true;
         area.hasHeight = true;
@@ -101,6 +110,7 @@ struct CBenchGrid
 
 void BM_GridResetAndRepaint(benchmark::State& state)
 {
+    vq_bench::qtApplication(); // before the grid's pictures
     CBenchGrid bench;
     QPixmap canvas(1280, 800);
     QTableView* view = bench.grid.tableView();
@@ -112,8 +122,19 @@ void BM_GridResetAndRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_GridResetAndRepaint)->Unit(benchmark::kMillisecond);
 
+void BM_GridReset(benchmark::State& state)
+{
+    vq_bench::qtApplication();
+    CBenchGrid bench;
+    for (auto _ : state) {
+        bench.grid.sort();
+    }
+}
+BENCHMARK(BM_GridReset)->Unit(benchmark::kMillisecond);
+
 void BM_GridSortByColumn(benchmark::State& state)
 {
+    vq_bench::qtApplication();
     CBenchGrid bench;
     bench.events.sortable = true;
     bool ascending = true;

@@ -45,7 +45,7 @@ QtCustomLabelForColumnItemDelegate::~QtCustomLabelForColumnItemDelegate() = defa
 
 CGrid* QtCustomLabelForColumnItemDelegate::grid() const
 {
-    return CGrid::fromView(parent());
+    return m_grid.find(parent());
 }
 
 void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter,

@@ -35,6 +35,8 @@ public:
 
 private:
     CGrid* grid() const;
+
+    CGridLookup m_grid;
 };
 
 } // namespace Poker::scl

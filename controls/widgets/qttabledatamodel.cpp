@@ -38,7 +38,7 @@ QtTableDataModel::~QtTableDataModel() = default;
 
 CGrid* QtTableDataModel::grid() const
 {
-    return m_view.isNull() ? nullptr : CGrid::fromView(m_view.data());
+    return m_grid.find(m_view.data());
 }
 
 int QtTableDataModel::rowCount(const QModelIndex& /*parent*/) const

@@ -9,14 +9,14 @@
 //
 // Threads: GUI thread only.
 
+#include "controls/widgets/sclwidgetgrid.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 
 class QTableView;
 
 namespace Poker::scl {
-
-class CGrid;
 
 class QtTableDataModel : public QAbstractTableModel
 {
@@ -44,6 +44,7 @@ private:
     CGrid* grid() const;
 
     QPointer<QTableView> m_view;
+    CGridLookup m_grid;
     bool m_columnWidthsApplied = false;
     int m_rowToSelect = -1;
 };

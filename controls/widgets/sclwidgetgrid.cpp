@@ -150,6 +150,19 @@ CGrid* CGrid::fromView(const QObject* view)
     return dynamic_cast<CGrid*>(IWindow::fromQObject(view));
 }
 
+CGrid* CGridLookup::find(const QObject* view) const
+{
+    if (view == nullptr) {
+        return nullptr;
+    }
+    if (m_grid != nullptr && m_alive.isAlive() && m_grid->isWindow() && m_grid->qObject() == view) {
+        return m_grid;
+    }
+    m_grid = CGrid::fromView(view);
+    m_alive = m_grid != nullptr ? m_grid->liveRef() : CLiveRef();
+    return m_grid;
+}
+
 QTableView* CGrid::tableView() const
 {
     return isWindow() ? qobject_cast<QTableView*>(qObject()) : nullptr;

@@ -21,6 +21,7 @@
 #include "controls/core/sclfont.h"
 #include "controls/core/sclimage.h"
 #include "controls/core/sclimagematrix.h"
+#include "controls/core/scllifetime.h"
 #include "controls/widgets/sclwidgetcontrol.h"
 
 #include <cstdint>
@@ -95,6 +96,19 @@ public:
     virtual orv::base::CStringUtf8 cellToolTip(CGrid* grid, int row,
                                                const orv::base::CStringUtf8& columnId);
     virtual bool wantsMouseTracking(CGrid* grid);
+};
+
+// The grid of a view, found through the view's wrapper property and kept for the next call
+// only while that grid is alive and still bound to the same view: the model and the delegate
+// ask for every role of every painted cell.
+class CGridLookup
+{
+public:
+    CGrid* find(const QObject* view) const;
+
+private:
+    mutable CGrid* m_grid = nullptr;
+    mutable CLiveRef m_alive;
 };
 
 class CGrid : public CWidgetControl, public CControlBitmap

@@ -23,6 +23,7 @@ public:
     bool sortable = true;
     std::vector<int> customHeights; // empty: uniform rows
     std::map<int, std::uint32_t> backgroundByRow;
+    std::map<std::string, std::vector<CGridIcon>> iconsByColumn;
     int sortCalls = 0;
     int resets = 0;
 
@@ -76,6 +77,12 @@ public:
     void onCellDoubleClicked(CGrid* /*grid*/, int row, int column) override
     {
         log.push_back("double " + std::to_string(row) + " " + std::to_string(column));
+    }
+    std::vector<CGridIcon> cellIcons(CGrid* /*grid*/, int /*row*/,
+                                     const orv::base::CStringUtf8& columnId) override
+    {
+        const auto found = iconsByColumn.find(columnId.toStdString());
+        return found != iconsByColumn.end() ? found->second : std::vector<CGridIcon>();
     }
     void onBeforeReset(CGrid* /*grid*/) override { ++resets; }
     bool hasCustomRowHeights(CGrid* /*grid*/) override { return !customHeights.empty(); }

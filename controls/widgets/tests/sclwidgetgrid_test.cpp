@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPixmap>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -424,6 +425,36 @@ TEST_F(GridFixture, FormLayoutRescalesFontRowsHeaderAndColumns)
     EXPECT_EQ(grid->columnWidth(0), 300);
     EXPECT_EQ(grid->columnWidth(1), 200);
     EXPECT_EQ(grid->designColumnWidth(0), 150);
+}
+
+} // namespace
+} // namespace Poker::scl
+
+namespace Poker::scl {
+namespace {
+
+// A grid whose view is a window of its own, shown and destroyed with its rows, then made
+// again: the model and the delegate must never reach for a grid that let its view go.
+TEST(GridLifetimeTest, ParentlessGridWithRowsComesAndGoes)
+{
+    CFakeGridEvents events;
+    events.fillRows(50);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto grid = std::make_unique<CGrid>(&events);
+        grid->create(nullptr, gridArea(), CFontDesc(), CFontDesc(), 0, 1);
+        grid->addColumn(CStringUtf8("Name"), CStringUtf8("name"), 150, 0, 0, 0xFF000000, false);
+        grid->sort();
+        grid->selectRow(3);
+        QPixmap canvas(400, 300);
+        grid->tableView()->render(&canvas);
+        grid->create(nullptr, gridArea(), CFontDesc(), CFontDesc(), 0, 1);
+        grid->addColumn(CStringUtf8("Name"), CStringUtf8("name"), 150, 0, 0, 0xFF000000, false);
+        grid->sort();
+        EXPECT_EQ(grid->selectedRow(), 3);
+        grid->tableView()->render(&canvas);
+        grid.reset();
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // separators and sort marks) over rows in alternating colours, with a selected row. The
 // screenshot is written beside the test program (grid.png) for a person to look at.
 
-#include "controls/widgets/qtcustomheaderview.h"
+#include "controls/widgets/qtcustomlabelforcolumnitemdelegate.h"
 #include "controls/widgets/sclwidgetbackend.h"
 #include "controls/widgets/sclwidgetgrid.h"
 #include "controls/widgets/tests/grid_test_events.h"
@@ -10,15 +10,20 @@
 #include "testsupport/qt_event_wait.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTableView>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace Poker::scl {
 namespace {
@@ -32,6 +37,13 @@ CImage pictureOf(const QPixmap& pixmap)
     CImage image;
     image.setPixmap(pixmap);
     return image;
+}
+
+CImage solidPicture(int width, int height, const QColor& colour)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(colour);
+    return pictureOf(pixmap);
 }
 
 // A header section picture shaded from light to dark blue.
@@ -70,6 +82,60 @@ CImage separator()
     painter.fillRect(1, 0, 1, 18, QColor(150, 170, 220));
     painter.end();
     return pictureOf(pixmap);
+}
+
+// Tool tips need a real display: the tip is a window of its own.
+TEST(GridScreenTest, IconToolTipOrElseTheCellToolTip)
+{
+    initWidgetBackend();
+    CTestTopLevel top(400, 300);
+    CFakeGridEvents events;
+    events.fillRows(5);
+    CGrid grid(&events);
+    CPosition area(0, 0, 400, 300);
+    area.hasWidth = true;
+    area.hasHeight = true;
+    grid.create(&top, area, CFontDesc(), CFontDesc(), 0, 1);
+    grid.addColumn(CStringUtf8("Name"), CStringUtf8("name"), 200, 0, 0, 0xFF000000, false);
+    grid.setRowHeight(20);
+    top.setVisible(true);
+    QTableView* view = grid.tableView();
+    auto picture = std::make_shared<CImage>(solidPicture(12, 12, QColor(0, 0, 200)));
+    grid.addIcon(CGridIcon{CStringUtf8("seat"), picture, CStringUtf8("Free seat")});
+    struct Case
+    {
+        const char* iconText; // the cell's own text for its icon; empty: the table's
+        bool tableHasTip;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"Your seat", true, QStringLiteral("Your seat")},
+        {"", true, QStringLiteral("Free seat")},
+        {"", false, QStringLiteral("row 1")}, // no icon tip: the cell's tool tip
+    };
+    grid.sort();
+    auto* delegate = qobject_cast<QtCustomLabelForColumnItemDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        if (!c.tableHasTip) {
+            grid.clearIcons();
+            grid.addIcon(CGridIcon{CStringUtf8("seat"), picture, CStringUtf8()});
+        }
+        events.iconsByColumn = {
+            {"name", {CGridIcon{CStringUtf8("seat"), nullptr, CStringUtf8(c.iconText)}}}};
+        const QModelIndex index = view->model()->index(1, 0);
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(index);
+        const std::vector<QRect> rects =
+            delegate->iconRects(delegate->resolveCellIcons(index), option.rect, index);
+        ASSERT_EQ(rects.size(), 1U);
+        const QPoint at = rects[0].center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        EXPECT_TRUE(delegate->helpEvent(&help, view, option, index));
+        EXPECT_EQ(QToolTip::text(), c.expected);
+        QToolTip::hideText();
+    }
 }
 
 TEST(GridScreenTest, SkinnedHeaderWithSortMarkOverColouredRows)
