@@ -78,9 +78,9 @@ QVariant QtTableDataModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return toQString(events->cellToolTip(owner, row, desc.id));
     case Qt::FontRole: {
-        CFontDesc font = owner->font();
-        font.setBold(desc.bold);
-        return events->cellFont(owner, row, column, font).qFont();
+        const CFontDesc& columnFont = owner->cellFontFor(desc.bold);
+        const CFontDesc answer = events->cellFont(owner, row, column, columnFont);
+        return CGrid::sameQFont(answer, columnFont) ? columnFont.qFont() : answer.qFont();
     }
     case Qt::TextAlignmentRole:
         return gridColumnAlignment(desc.align);

@@ -150,6 +150,31 @@ CGrid* CGrid::fromView(const QObject* view)
     return dynamic_cast<CGrid*>(IWindow::fromQObject(view));
 }
 
+bool CGrid::sameQFont(const CFontDesc& a, const CFontDesc& b)
+{
+    return a.faceName() == b.faceName() && a.pointSize() == b.pointSize() &&
+           a.isBold() == b.isBold() && a.isItalic() == b.isItalic() &&
+           a.isUnderline() == b.isUnderline() && a.quality() == b.quality();
+}
+
+const CFontDesc& CGrid::cellFontFor(bool bold) const
+{
+    const std::size_t which = bold ? 1 : 0;
+    CFontDesc& cached = m_cellFonts[which];
+    const CFontDesc& base = font();
+    const bool current =
+        m_cellFontsMade[which] && cached.isBold() == bold && cached.faceName() == base.faceName() &&
+        cached.pointSize() == base.pointSize() && cached.isItalic() == base.isItalic() &&
+        cached.isUnderline() == base.isUnderline() && cached.quality() == base.quality() &&
+        cached.color() == base.color();
+    if (!current) {
+        cached = base;
+        cached.setBold(bold);
+        m_cellFontsMade[which] = true;
+    }
+    return cached;
+}
+
 CGrid* CGridLookup::find(const QObject* view) const
 {
     if (view == nullptr) {

@@ -217,6 +217,11 @@ public:
 
     // The grid whose view is `view`, or null.
     static CGrid* fromView(const QObject* view);
+    // The control's font made bold or not, its Qt font built once for all the cells that use
+    // it (a copy of a font description builds its Qt font again).
+    const CFontDesc& cellFontFor(bool bold) const;
+    // Whether two descriptions give the same Qt font.
+    static bool sameQFont(const CFontDesc& a, const CFontDesc& b);
 
     // --- control operations ----------------------------------------------------------------
     void updatePosition() override;
@@ -270,6 +275,8 @@ private:
     // The section rule of the header's style sheet (padding or gradient), after its colour.
     orv::base::CStringUtf8 m_headerSectionRule;
     std::unique_ptr<QtTableDataModel> m_model;
+    mutable CFontDesc m_cellFonts[2];
+    mutable bool m_cellFontsMade[2] = {false, false};
 };
 
 } // namespace Poker::scl

@@ -24,6 +24,7 @@ public:
     std::vector<int> customHeights; // empty: uniform rows
     std::map<int, std::uint32_t> backgroundByRow;
     std::map<std::string, std::vector<CGridIcon>> iconsByColumn;
+    int italicRow = -1;
     int sortCalls = 0;
     int resets = 0;
 
@@ -53,6 +54,12 @@ public:
     {
         const auto found = backgroundByRow.find(row);
         return found != backgroundByRow.end() ? found->second : given;
+    }
+    CFontDesc cellFont(CGrid* /*grid*/, int row, int /*column*/, const CFontDesc& font) override
+    {
+        CFontDesc answer = font;
+        answer.setItalic(row == italicRow);
+        return answer;
     }
     bool canSort(CGrid* /*grid*/) override { return sortable; }
     void sortRows(CGrid* /*grid*/, const orv::base::CStringUtf8& columnId, bool ascending) override

@@ -235,6 +235,16 @@ TEST_F(GridFixture, CellDataRoles)
               int(Qt::AlignHCenter | Qt::AlignVCenter));
     EXPECT_FALSE(model->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(model->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+    // The receiver's own font for a cell wins; the others keep the column's.
+    events.italicRow = 1;
+    EXPECT_TRUE(model->index(1, 1).data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(model->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model->index(0, 1).data(Qt::FontRole).value<QFont>().italic());
+    CFontDesc larger = grid->font();
+    larger.setPointSize(16);
+    grid->setFont(larger);
+    EXPECT_EQ(model->index(0, 0).data(Qt::FontRole).value<QFont>().pixelSize(),
+              larger.qFont().pixelSize());
     EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("1"));
     EXPECT_EQ(model->index(0, 2).data(Qt::UserRole).toInt(), 1);
     EXPECT_FALSE(model->index(2, 0).data(Qt::DisplayRole).isValid());
