@@ -1,6 +1,7 @@
 #include "controls/widgets/sclwidgetgrid.h"
 
 #include "base/qt_text.h"
+#include "controls/core/sclcontroltext.h"
 #include "controls/core/sclcsscolor.h"
 #include "controls/core/sclgradient.h"
 #include "controls/core/sclresizerule.h"
@@ -148,6 +149,15 @@ CGrid::~CGrid()
 CGrid* CGrid::fromView(const QObject* view)
 {
     return dynamic_cast<CGrid*>(IWindow::fromQObject(view));
+}
+
+CStringUtf8 CGrid::plainCellText(const CStringUtf8& text)
+{
+    if (!CControlText::isMarkup(text)) {
+        return text; // drawn as plain text already
+    }
+    return fromQString(QStringLiteral("<span>") + toQString(text).toHtmlEscaped() +
+                       QStringLiteral("</span>"));
 }
 
 bool CGrid::sameQFont(const CFontDesc& a, const CFontDesc& b)

@@ -65,7 +65,8 @@ public:
     virtual ~IGridEvents() = default;
 
     virtual int rowCount(CGrid* grid) = 0;
-    // Plain text or HTML.
+    // Plain text or HTML: a text with "<" and one of "</", "/>", "/ >" is drawn as HTML.
+    // Outside data (player, table and tournament names) goes through CGrid::plainCellText.
     virtual orv::base::CStringUtf8 gridRowColData(CGrid* grid, int row,
                                                   const orv::base::CStringUtf8& columnId) = 0;
     virtual std::uint32_t cellTextColor(CGrid* grid, int row, int column,
@@ -215,6 +216,9 @@ public:
     QHeaderView* header() const;
     QtTableDataModel* model() const { return m_model.get(); }
 
+    // Outside data as a cell text that shows exactly as written: a text that would be taken
+    // for HTML is escaped and wrapped so that its markup shows as characters.
+    static orv::base::CStringUtf8 plainCellText(const orv::base::CStringUtf8& text);
     // The grid whose view is `view`, or null.
     static CGrid* fromView(const QObject* view);
     // The control's font made bold or not, its Qt font built once for all the cells that use

@@ -1,3 +1,5 @@
+#include "base/qt_text.h"
+#include "controls/core/sclcontroltext.h"
 #include "controls/core/sclresizerule.h"
 #include "controls/widgets/qtcustomheaderview.h"
 #include "controls/widgets/qtcustomlabelforcolumnitemdelegate.h"
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTableView>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,23 @@ TEST_F(GridFixture, CellDataRoles)
     EXPECT_FALSE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole).isValid());
 }
 
+TEST(GridPlainTextTest, OutsideTextShowsAsWritten)
+{
+    const std::vector<const char*> cases = {"a</b>", "<b>Bob</b>", "x/>y<",
+                                            "a < b", "plain",      "&amp; <i/>"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const CStringUtf8 cell = CGrid::plainCellText(CStringUtf8(text));
+        if (CControlText::isMarkup(CStringUtf8(text))) {
+            QTextDocument document;
+            document.setHtml(orv::base::toQString(cell));
+            EXPECT_EQ(document.toPlainText(), QString::fromUtf8(text));
+        } else {
+            EXPECT_EQ(cell, CStringUtf8(text));
+        }
+    }
+}
+
 TEST_F(GridFixture, CellRectPlacesUniformAndCustomRowsAlike)
 {
     showRows();
@@ -272,6 +292,11 @@ TEST_F(GridFixture, CellRectPlacesUniformAndCustomRowsAlike)
     EXPECT_EQ(custom.y, 10 + 24 + 75);
     EXPECT_EQ(custom.height, 40);
     events.customHeights = {20, 20, 20, 20};
+    EXPECT_EQ(grid->cellRect(3, CStringUtf8("id")).y, uniform.y);
+    events.customHeights.clear();
+    grid->setHeaderVisible(false);
+    EXPECT_EQ(grid->cellRect(3, CStringUtf8("id")).y, 10 + 60);
+    grid->setHeaderVisible(true);
     EXPECT_EQ(grid->cellRect(3, CStringUtf8("id")).y, uniform.y);
 }
 
