@@ -1,11 +1,13 @@
 // The lobby's table list in a grid: 5,000 rows of 10 columns in a 1280 x 800 view, answered
-// by a receiver that looks its texts up in its own rows. Goals: a full refresh (model reset)
+// by a receiver that looks its texts up in its own rows (the window on the benchmark's
+// platform, offscreen unless the environment names another). Goals: a full refresh (model reset)
 // with the repaint of the visible cells under 16 ms; a sort by one column (the receiver's sort
 // and the refresh) under 10 ms.
 #include "bench/bench_qt_application.h"
 #include "controls/widgets/sclwidgetgrid.h"
 
-#include <QPixmap>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QTableView>
 #include <QWidget>
 
@@ -112,12 +114,15 @@ void BM_GridResetAndRepaint(benchmark::State& state)
 {
     vq_bench::qtApplication(); // before the grid's pictures
     CBenchGrid bench;
-    QPixmap canvas(1280, 800);
     QTableView* view = bench.grid.tableView();
+    view->show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         bench.grid.sort();
-        view->render(&canvas);
-        benchmark::DoNotOptimize(canvas.cacheKey());
+        // The frame as the window system gets it: header and cells painted into the backing
+        // store at once.
+        view->horizontalHeader()->viewport()->repaint();
+        view->viewport()->repaint();
     }
 }
 BENCHMARK(BM_GridResetAndRepaint)->Unit(benchmark::kMillisecond);
