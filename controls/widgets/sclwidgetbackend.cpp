@@ -1,5 +1,6 @@
 #include "controls/widgets/sclwidgetbackend.h"
 
+#include "controls/core/iwindow.h"
 #include "controls/core/sclgradient.h"
 #include "controls/core/scltextpainter.h"
 #include "controls/core/sclviewstackcontroller.h"
