@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QValidator>
 
 namespace Poker::scl {
 
