@@ -33,10 +33,11 @@ constexpr int kBenchRows = 2000;
 class CLobbyBenchEvents : public ITouchedListViewEvents
 {
 public:
-    int listViewCellsCount(ITouchedListView* /*list*/) override { return kBenchRows; }
+    int listViewCellsCount(ITouchedListView* /*list*/) override { return rows; }
     void listViewPrepareCell(ITouchedListView* /*list*/, int row, int /*col*/, bool /*selected*/,
                              CTouchedListViewCellData& data) override
     {
+        ++prepared;
         if (CTouchedListViewCellItem* name = data.item("leftText")) {
             name->text = CStringUtf8(("Table " + std::to_string(row)).c_str());
         }
@@ -44,13 +45,15 @@ public:
             stakes->text = CStringUtf8("$0.50/$1");
         }
     }
+
+    int rows = kBenchRows;
+    long prepared = 0;
 };
 
 struct CBenchList
 {
     CBenchList()
     {
-        vq_bench::qtApplication();
         Poker::scl::initWidgetBackend();
         CListCellDesc& desc = list.cellDesc(CStringUtf8());
         desc.size = CSize(480, 36);
@@ -63,6 +66,8 @@ struct CBenchList
         list.create(nullptr, position, CFontDesc(), 0, 1);
     }
 
+    // Before the list: its descriptions hold pictures, which need the application.
+    QCoreApplication& application = vq_bench::qtApplication();
     CLobbyBenchEvents events;
     CWidgetTouchedListView list{&events, false};
 };
@@ -76,12 +81,29 @@ void BM_TouchListReload2000(benchmark::State& state)
 }
 BENCHMARK(BM_TouchListReload2000)->Unit(benchmark::kMillisecond);
 
+// The lobby's first answer: from no rows to 2,000 (every cell item made), then back to none.
+void BM_TouchListFillFromEmpty2000(benchmark::State& state)
+{
+    CBenchList bench;
+    for (auto _ : state) {
+        bench.events.rows = 0;
+        bench.list.reloadData();
+        bench.events.rows = kBenchRows;
+        bench.list.reloadData();
+    }
+}
+BENCHMARK(BM_TouchListFillFromEmpty2000)->Unit(benchmark::kMillisecond);
+
 void BM_TouchListScrollFrame2000(benchmark::State& state)
 {
     CBenchList bench;
     Poker::scl::QtTouchedListView* view = bench.list.listView();
     QImage frame(480, 640, QImage::Format_ARGB32_Premultiplied);
     const qreal bottom = 640 - view->contentHeight();
+    {
+        // The first text drawn loads the font database: not part of a frame.
+        view->viewport()->render(&frame);
+    }
     qreal y = 0;
     for (auto _ : state) {
         y -= 23;
@@ -89,9 +111,11 @@ void BM_TouchListScrollFrame2000(benchmark::State& state)
             y = 0;
         }
         view->listObject()->port()->setPos(0, y);
-        QPainter painter(&frame);
-        view->render(&painter);
+        // The viewport paints as on screen: its paint event draws the exposed items.
+        view->viewport()->render(&frame);
     }
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(bench.events.prepared),
+                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TouchListScrollFrame2000)->Unit(benchmark::kMillisecond);
 

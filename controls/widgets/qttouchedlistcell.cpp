@@ -147,15 +147,22 @@ void QtTouchedListViewCell::updateCellPosition()
 
 void QtTouchedListViewCell::fetchData(CTouchedListViewCellData& out)
 {
+    out = refreshData();
+}
+
+const CTouchedListViewCellData& QtTouchedListViewCell::refreshData()
+{
     if (m_removing) {
-        out = m_data; // the receiver no longer has this row
-        return;
+        return m_data; // the receiver no longer has this row
     }
     ITouchedListView* list = m_view->list();
     const bool selected = isSelected();
-    presetCellData(list->cellDesc(m_descId), selected, out);
-    m_view->events()->listViewPrepareCell(list, row(), sub(), selected, out);
-    m_data = out;
+    // The preset leaves the background picture alone: a picture the receiver gave an earlier
+    // row of this cell must not stay.
+    m_data.background = CImage();
+    presetCellData(list->cellDesc(m_descId), selected, m_data);
+    m_view->events()->listViewPrepareCell(list, row(), sub(), selected, m_data);
+    return m_data;
 }
 
 QRectF QtTouchedListViewCell::boundingRect() const
@@ -167,8 +174,8 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
                                   QWidget* /*widget*/)
 {
     CEventDeliveryScope delivery;
-    CTouchedListViewCellData data;
-    fetchData(data);
+    // Filled in place: the last data stays for a cell that fades out after its row went.
+    const CTouchedListViewCellData& data = refreshData();
     const CListCellDesc& desc = m_view->list()->cellDesc(m_descId);
     const bool selected = isSelected();
     const int width = cellWidth(sub());

@@ -43,6 +43,8 @@ public:
     // Presets the data from the description and lets the receiver fill it; a cell being
     // removed answers its last data.
     void fetchData(CTouchedListViewCellData& out);
+    // The same into the cell's own copy, which it then answers.
+    const CTouchedListViewCellData& refreshData();
 
     const orv::base::CStringUtf8& descId() const { return m_descId; }
     void setDescId(const orv::base::CStringUtf8& id);

@@ -103,10 +103,10 @@ std::vector<QtTouchedListViewCell*> QtTouchedListObject::cellsByIndex() const
     for (QGraphicsItem* item : children) {
         cells.push_back(static_cast<QtTouchedListViewCell*>(item));
     }
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const QtTouchedListViewCell* a, const QtTouchedListViewCell* b) {
-                         return a->index() < b->index();
-                     });
+    std::sort(cells.begin(), cells.end(),
+              [](const QtTouchedListViewCell* a, const QtTouchedListViewCell* b) {
+                  return a->index() < b->index();
+              });
     return cells;
 }
 

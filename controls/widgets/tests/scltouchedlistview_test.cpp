@@ -586,3 +586,43 @@ TEST_F(TouchListTest, ReceiverThatDeletesTheListOnSelectionGetsNoClick)
 
 } // namespace
 } // namespace Poker::scl
+
+namespace Poker::scl {
+namespace {
+
+// Gives one row a background picture of its own.
+class CPictureRowEvents : public testctl::CRecordingListEvents
+{
+public:
+    void listViewPrepareCell(ITouchedListView* list, int row, int col, bool selected,
+                             CTouchedListViewCellData& data) override
+    {
+        CRecordingListEvents::listViewPrepareCell(list, row, col, selected, data);
+        if (row == pictureRow) {
+            data.background = CImage(300, kRowHeight, 0xFF0000FFU);
+        }
+    }
+    int pictureRow = 0;
+};
+
+TEST(TouchListDataTest, ARowsOwnPictureDoesNotStayWithTheCell)
+{
+    initWidgetBackend();
+    testctl::CTestTopLevel top(400, 300);
+    CPictureRowEvents events;
+    events.count = 3;
+    CWidgetTouchedListView list(&events, false);
+    list.cellDesc(CStringUtf8()).size = CSize(300, kRowHeight);
+    list.create(&top, fixedListPosition(0, 0, 300, 200), CFontDesc(), 0, 1);
+    QtTouchedListViewCell* first = list.listView()->listObject()->cellAt(0);
+    CTouchedListViewCellData data;
+    first->fetchData(data);
+    EXPECT_FALSE(data.background.isNull());
+    events.pictureRow = 2;
+    first->fetchData(data);
+    EXPECT_TRUE(data.background.isNull());
+    EXPECT_EQ(data.item("leftText")->text, CStringUtf8("Row 0"));
+}
+
+} // namespace
+} // namespace Poker::scl
