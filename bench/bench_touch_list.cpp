@@ -90,6 +90,9 @@ void BM_TouchListFillFromEmpty2000(benchmark::State& state)
         bench.list.reloadData();
         bench.events.rows = kBenchRows;
         bench.list.reloadData();
+        // The scene polishes new items at the next turn of the event loop, as it would between
+        // two of the lobby's updates; removing unpolished items searches a list per item.
+        QCoreApplication::sendPostedEvents(bench.list.listView()->listScene(), QEvent::MetaCall);
     }
 }
 BENCHMARK(BM_TouchListFillFromEmpty2000)->Unit(benchmark::kMillisecond);
