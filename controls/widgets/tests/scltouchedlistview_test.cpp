@@ -11,9 +11,12 @@
 #include "controls/widgets/tests/button_test_support.h"
 #include "controls/widgets/tests/touchlist_test_support.h"
 #include "controls/widgets/tests/widget_test_controls.h"
+#include "testsupport/qt_event_wait.h"
 
+#include <QCursor>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -622,6 +625,39 @@ TEST(TouchListDataTest, ARowsOwnPictureDoesNotStayWithTheCell)
     first->fetchData(data);
     EXPECT_TRUE(data.background.isNull());
     EXPECT_EQ(data.item("leftText")->text, CStringUtf8("Row 0"));
+}
+
+} // namespace
+} // namespace Poker::scl
+
+namespace Poker::scl {
+namespace {
+
+// The whole path of a mouse click: the viewport's press and release reach the scroller, whose
+// states run the touch sequence.
+TEST(TouchListMouseTest, AMouseClickOnARowSelectsAndClicksIt)
+{
+    initWidgetBackend();
+    testctl::CTestTopLevel top(400, 300);
+    testctl::CRecordingListEvents events;
+    events.count = 10;
+    CWidgetTouchedListView list(&events, false);
+    list.cellDesc(CStringUtf8()).size = CSize(300, kRowHeight);
+    list.create(&top, fixedListPosition(0, 0, 300, 200), CFontDesc(), 0, 1);
+    top.widget()->show();
+    QWidget* viewport = list.listView()->viewport();
+    const QPoint at(40, kRowHeight + 15);
+    QCursor::setPos(viewport->mapToGlobal(at));
+    const QPoint global = viewport->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    EXPECT_TRUE(vq_testsupport::waitUntil([&events] { return events.touchEvents().size() >= 2; },
+                                          std::chrono::seconds(3)));
+    EXPECT_EQ(events.touchEvents(), (Log{"selected 1 0", "clicked 1 0 40 15"}));
 }
 
 } // namespace
