@@ -312,6 +312,8 @@ void QtTouchedListObject::setupScroller()
 {
     CEventDeliveryScope delivery;
     ITouchedListView* list = m_view->list();
+    m_scrollerBounceMode = list->bounceMode();
+    m_scrollerHorizontal = list->isHorizontal();
     enableKineticScrolling(this, m_touchOnly, list->bounceMode());
     QScroller* scroller = QScroller::scroller(this);
     if (scroller == nullptr) {
@@ -604,6 +606,10 @@ void QtTouchedListObject::relayoutCells(int changedIndex)
 {
     ITouchedListView* list = m_view->list();
     ITouchedListViewEvents* receiver = m_view->events();
+    if (QScroller::hasScroller(this) && (list->bounceMode() != m_scrollerBounceMode ||
+                                         list->isHorizontal() != m_scrollerHorizontal)) {
+        setupScroller(); // a new overshoot mode or direction takes effect at the next reload
+    }
     const int cellCount = m_view->cellCount();
     const int columns = m_view->columns();
     m_port->refreshGeometry();

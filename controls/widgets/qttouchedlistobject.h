@@ -130,6 +130,9 @@ private:
     QPointer<QAbstractAnimation> m_verticalFade;
     QPointer<QAbstractAnimation> m_horizontalFade;
     CPressTimer* m_pressTimer = nullptr;
+    // What the scroller was last set up with.
+    int m_scrollerBounceMode = -1;
+    bool m_scrollerHorizontal = false;
 };
 
 } // namespace Poker::scl

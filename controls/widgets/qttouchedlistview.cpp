@@ -86,15 +86,23 @@ QtTouchedListView::~QtTouchedListView()
 {
     // Stopped, not finished: a finished fade would report to a receiver that may be gone.
     qDeleteAll(findChildren<QAbstractAnimation*>());
+    // Each pointer is cleared as its item goes: taking the scene away moves the scroll bars,
+    // which calls back into scrollContentsBy.
     delete m_verticalBar;
+    m_verticalBar = nullptr;
     delete m_horizontalBar;
+    m_horizontalBar = nullptr;
     delete m_listObject;
+    m_listObject = nullptr;
     delete m_backgroundItem;
+    m_backgroundItem = nullptr;
     for (QtTouchedListViewHeaderCell* header : headerCells()) {
         delete header;
     }
+    QGraphicsScene* scene = m_scene;
+    m_scene = nullptr;
     setScene(nullptr);
-    delete m_scene;
+    delete scene;
 }
 
 ITouchedListViewEvents* QtTouchedListView::events() const
@@ -162,6 +170,7 @@ void QtTouchedListView::reloadData(int changedIndex)
     }
     placeBars();
     rebuildHeader();
+    followScrollOrigin();
     receiver->listViewReloadFinished(m_list);
 }
 
@@ -434,6 +443,17 @@ void QtTouchedListView::resizeEvent(QResizeEvent* event)
     reloadData(-1);
 }
 
+void QtTouchedListView::showEvent(QShowEvent* event)
+{
+    CEventDeliveryScope delivery;
+    // The graphics view sizes its scroll bars to the scene when shown; the list's own range
+    // (the content under the header) goes back on them.
+    QGraphicsView::showEvent(event);
+    if (hasList()) {
+        updateSystemScrollBar();
+    }
+}
+
 void QtTouchedListView::scrollContentsBy(int dx, int dy)
 {
     CEventDeliveryScope delivery;
@@ -448,6 +468,36 @@ void QtTouchedListView::scrollContentsBy(int dx, int dy)
     QScrollEvent scroll(QPointF(-port.x() - dx, -port.y() - dy), QPointF(-777, -777),
                         QScrollEvent::ScrollUpdated);
     m_listObject->event(&scroll);
+    followScrollOrigin();
+}
+
+QPointF QtTouchedListView::scrollOrigin() const
+{
+    if (!m_list->useSystemScrollBar()) {
+        return {};
+    }
+    return m_list->isHorizontal() ? QPointF(horizontalScrollBar()->value(), 0)
+                                  : QPointF(0, verticalScrollBar()->value());
+}
+
+void QtTouchedListView::followScrollOrigin()
+{
+    if (!m_list->useSystemScrollBar() || m_scene == nullptr) {
+        return;
+    }
+    // The graphics view itself shifts the scene by its scroll bars' values; the list scrolls by
+    // its port, so everything else stands that much further on to stay in place.
+    const QPointF origin = scrollOrigin();
+    if (m_listObject != nullptr) {
+        m_listObject->setPos(origin + QPointF(0, m_headerHeight));
+    }
+    if (m_backgroundItem != nullptr) {
+        m_backgroundItem->setPos(origin);
+    }
+    for (QtTouchedListViewHeaderCell* header : headerCells()) {
+        header->updateCellPosition();
+        header->moveBy(origin.x(), origin.y());
+    }
 }
 
 void QtTouchedListView::updateSystemScrollBar()
@@ -474,6 +524,7 @@ void QtTouchedListView::updateSystemScrollBar()
         setHorizontalScrollBarPolicy(design.width < m_contentWidth ? Qt::ScrollBarAlwaysOn
                                                                    : Qt::ScrollBarAlwaysOff);
     }
+    followScrollOrigin();
 }
 
 } // namespace Poker::scl

@@ -99,10 +99,15 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void rebuildHeader();
+    // With system scroll bars: where the graphics view's own scrolling puts the scene's origin,
+    // and the items outside the port moved there.
+    QPointF scrollOrigin() const;
+    void followScrollOrigin();
     void placeBars();
 
     ITouchedListView* m_list;

@@ -18,6 +18,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -658,6 +661,51 @@ TEST(TouchListMouseTest, AMouseClickOnARowSelectsAndClicksIt)
     EXPECT_TRUE(vq_testsupport::waitUntil([&events] { return events.touchEvents().size() >= 2; },
                                           std::chrono::seconds(3)));
     EXPECT_EQ(events.touchEvents(), (Log{"selected 1 0", "clicked 1 0 40 15"}));
+}
+
+} // namespace
+} // namespace Poker::scl
+
+namespace Poker::scl {
+namespace {
+
+TEST_F(TouchListTest, BounceModeTakesEffectAtTheNextReload)
+{
+    struct Case
+    {
+        int mode;
+        double overshoot;
+    };
+    build(20);
+    for (const Case& c : {Case{1, 0.0}, Case{2, 0.33}, Case{0, 0.0}}) {
+        list->setBounceMode(c.mode);
+        list->reloadData();
+        const QScrollerProperties properties = QScroller::scroller(object)->scrollerProperties();
+        EXPECT_DOUBLE_EQ(
+            properties.scrollMetric(QScrollerProperties::OvershootDragDistanceFactor).toDouble(),
+            c.overshoot)
+            << "mode " << c.mode;
+    }
+}
+
+TEST_F(TouchListTest, SystemScrollBarMovesTheContentWithoutFeedingBack)
+{
+    events.count = 50;
+    list = std::make_unique<CWidgetTouchedListView>(&events, true);
+    list->cellDesc(CStringUtf8()).size = CSize(300, kRowHeight);
+    list->create(&top, fixedListPosition(0, 0, 300, 200), CFontDesc(), 0, 1);
+    top.widget()->show();
+    view = list->listView();
+    object = view->listObject();
+    EXPECT_EQ(view->verticalBar(), nullptr);
+    EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QScrollBar* bar = view->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 50 * kRowHeight - 200);
+    bar->setValue(120);
+    EXPECT_EQ(object->port()->y(), -120);
+    EXPECT_EQ(bar->value(), 120);
+    // Only the port moved: row 3 stands 120 pixels higher in the viewport.
+    EXPECT_EQ(view->mapFromScene(cell(3)->scenePos()).y(), 3 * kRowHeight - 120);
 }
 
 } // namespace
