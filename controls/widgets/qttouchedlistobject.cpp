@@ -69,7 +69,16 @@ QtTouchedListObject::QtTouchedListObject(QtTouchedListView* view, bool touchOnly
     setFlag(QGraphicsItem::ItemHasNoContents);
     m_port = new QtTouchedListViewPort(view, this);
     m_port->setPos(0, 0);
-    grabGesture(Qt::TapAndHoldGesture);
+    // A long press is timed here rather than by Qt's tap-and-hold gesture: a gesture grabbed by
+    // a scene item next to the scroller's own is delivered to no target on every drag.
+    m_holdTimer = createPressTimer();
+    m_holdTimer->setParent(this);
+    connect(m_holdTimer, &CPressTimer::timeout, this, [this] {
+        CEventDeliveryScope delivery;
+        if (m_touchedCell != nullptr && m_view->hasList()) {
+            tapAndHoldAt(m_pressPoint);
+        }
+    });
     m_pressTimer = createPressTimer();
     m_pressTimer->setParent(this);
     connect(m_pressTimer, &CPressTimer::timeout, this, [this] {
@@ -272,8 +281,9 @@ bool QtTouchedListObject::tapAndHoldAt(const QPointF& scenePos)
     m_pressPoint = QPointF();
     m_pressActive = false;
     m_pressTimer->stop();
-    if (QScroller::hasScroller(this)) {
-        QScroller::scroller(this)->stop();
+    m_holdTimer->stop();
+    if (QScroller::hasScroller(scrollerTarget())) {
+        QScroller::scroller(scrollerTarget())->stop();
     }
     return true;
 }
@@ -288,7 +298,8 @@ bool QtTouchedListObject::handleScroll(QEvent* event)
         m_port->setPos(-p);
         return true;
     }
-    if (QScroller::hasScroller(this) && QScroller::scroller(this)->state() == QScroller::Dragging) {
+    if (QScroller::hasScroller(scrollerTarget()) &&
+        QScroller::scroller(scrollerTarget())->state() == QScroller::Dragging) {
         scrollerStateChanged(QScroller::Dragging);
     }
     if (m_touchedCell == nullptr) {
@@ -314,8 +325,8 @@ void QtTouchedListObject::setupScroller()
     ITouchedListView* list = m_view->list();
     m_scrollerBounceMode = list->bounceMode();
     m_scrollerHorizontal = list->isHorizontal();
-    enableKineticScrolling(this, m_touchOnly, list->bounceMode());
-    QScroller* scroller = QScroller::scroller(this);
+    enableKineticScrolling(scrollerTarget(), m_touchOnly, list->bounceMode());
+    QScroller* scroller = QScroller::scroller(scrollerTarget());
     if (scroller == nullptr) {
         return;
     }
@@ -343,11 +354,19 @@ void QtTouchedListObject::releaseScrollerNow()
 {
     dropTouchedCell();
     m_pressTimer->stop();
-    if (QScroller::hasScroller(this)) {
-        disconnect(QScroller::scroller(this), &QScroller::stateChanged, this,
+    m_holdTimer->stop();
+    if (QScroller::hasScroller(scrollerTarget())) {
+        disconnect(QScroller::scroller(scrollerTarget()), &QScroller::stateChanged, this,
                    &QtTouchedListObject::scrollerStateChanged);
     }
-    disableKineticScrolling(this);
+    disableKineticScrolling(scrollerTarget());
+}
+
+QObject* QtTouchedListObject::scrollerTarget() const
+{
+    // The scroller works on the view's viewport, which gets the mouse and touch events first;
+    // the view hands its scroll events to this object.
+    return m_view->viewport();
 }
 
 QPointF QtTouchedListObject::pointerScenePos() const
@@ -405,6 +424,7 @@ void QtTouchedListObject::pressAt(const QPointF& scenePos)
     if (candidate != nullptr) {
         candidate->setTouched(true);
         m_pressTimer->start(kPressHighlightMs);
+        m_holdTimer->start(QTapAndHoldGesture::timeout());
     }
 }
 
@@ -435,6 +455,7 @@ void QtTouchedListObject::dragTo(const QPointF& scenePos)
     }
     dropTouchedCell();
     m_pressTimer->stop();
+    m_holdTimer->stop();
     QtTouchedListScrollBar* bar = horizontal ? m_view->horizontalBar() : m_view->verticalBar();
     if (bar != nullptr) {
         QPointer<QAbstractAnimation>& fade = horizontal ? m_horizontalFade : m_verticalFade;
@@ -459,6 +480,7 @@ void QtTouchedListObject::rest()
     m_pressPoint = QPointF();
     m_pressActive = false;
     m_pressTimer->stop();
+    m_holdTimer->stop();
     if (cell != nullptr) {
         if (cell->isAnimating() || anyCellAnimating() ||
             QGuiApplication::mouseButtons() != Qt::NoButton) {
@@ -606,8 +628,9 @@ void QtTouchedListObject::relayoutCells(int changedIndex)
 {
     ITouchedListView* list = m_view->list();
     ITouchedListViewEvents* receiver = m_view->events();
-    if (QScroller::hasScroller(this) && (list->bounceMode() != m_scrollerBounceMode ||
-                                         list->isHorizontal() != m_scrollerHorizontal)) {
+    if (QScroller::hasScroller(scrollerTarget()) &&
+        (list->bounceMode() != m_scrollerBounceMode ||
+         list->isHorizontal() != m_scrollerHorizontal)) {
         setupScroller(); // a new overshoot mode or direction takes effect at the next reload
     }
     const int cellCount = m_view->cellCount();

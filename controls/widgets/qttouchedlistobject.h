@@ -78,6 +78,10 @@ public:
     QtTouchedListViewCell* cellAt(int index) const;
     QtTouchedListViewCell* touchedCell() const { return m_touchedCell.data(); }
     CPressTimer* pressTimer() const { return m_pressTimer; }
+    // Runs out when a press has been held as long as a tap-and-hold takes.
+    CPressTimer* holdTimer() const { return m_holdTimer; }
+    // The object the kinetic scroller is set up on.
+    QObject* scrollerTarget() const;
 
     // The touch sequence at scene positions.
     void pressAt(const QPointF& scenePos);
@@ -130,6 +134,7 @@ private:
     QPointer<QAbstractAnimation> m_verticalFade;
     QPointer<QAbstractAnimation> m_horizontalFade;
     CPressTimer* m_pressTimer = nullptr;
+    CPressTimer* m_holdTimer = nullptr;
     // What the scroller was last set up with.
     int m_scrollerBounceMode = -1;
     bool m_scrollerHorizontal = false;

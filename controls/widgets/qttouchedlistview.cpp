@@ -68,6 +68,8 @@ QtTouchedListView::QtTouchedListView(ITouchedListView* list, QWidget* parent)
             clearCellsSelection();
         }
     });
+    // The scroller runs on the viewport; its scroll events go to the list object.
+    viewport()->installEventFilter(this);
     m_listObject = new QtTouchedListObject(this, false);
     m_listObject->setZValue(1);
     m_scene->addItem(m_listObject);
@@ -441,6 +443,15 @@ void QtTouchedListView::resizeEvent(QResizeEvent* event)
     }
     placeBars();
     reloadData(-1);
+}
+
+bool QtTouchedListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && m_listObject != nullptr &&
+        (event->type() == QEvent::ScrollPrepare || event->type() == QEvent::Scroll)) {
+        return m_listObject->event(event);
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void QtTouchedListView::showEvent(QShowEvent* event)

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Poker::scl {
@@ -280,6 +281,26 @@ TEST_F(TouchListTest, TapAndHoldConsumedByTheReceiverEndsThePress)
         events.consumeHold = c.consume;
         object->pressAt(inCell(1));
         EXPECT_EQ(object->tapAndHoldAt(inCell(1, 30, 10)), c.consume);
+        object->rest();
+        EXPECT_EQ(events.touchEvents(), c.touch) << "consumed " << c.consume;
+    }
+}
+
+TEST_F(TouchListTest, HoldTimerAsksForTapAndHoldAtThePressPoint)
+{
+    struct Case
+    {
+        bool consume;
+        Log touch;
+    };
+    for (const Case& c : {Case{true, {"hold 2 0"}},
+                          Case{false, {"hold 2 0", "selected 2 0", "clicked 2 0 12 20"}}}) {
+        build(5);
+        events.consumeHold = c.consume;
+        object->pressAt(inCell(2));
+        auto* hold = static_cast<CManualPressTimer*>(object->holdTimer());
+        EXPECT_TRUE(hold->running);
+        hold->fire();
         object->rest();
         EXPECT_EQ(events.touchEvents(), c.touch) << "consumed " << c.consume;
     }
@@ -680,7 +701,8 @@ TEST_F(TouchListTest, BounceModeTakesEffectAtTheNextReload)
     for (const Case& c : {Case{1, 0.0}, Case{2, 0.33}, Case{0, 0.0}}) {
         list->setBounceMode(c.mode);
         list->reloadData();
-        const QScrollerProperties properties = QScroller::scroller(object)->scrollerProperties();
+        const QScrollerProperties properties =
+            QScroller::scroller(object->scrollerTarget())->scrollerProperties();
         EXPECT_DOUBLE_EQ(
             properties.scrollMetric(QScrollerProperties::OvershootDragDistanceFactor).toDouble(),
             c.overshoot)
@@ -706,6 +728,52 @@ TEST_F(TouchListTest, SystemScrollBarMovesTheContentWithoutFeedingBack)
     EXPECT_EQ(bar->value(), 120);
     // Only the port moved: row 3 stands 120 pixels higher in the viewport.
     EXPECT_EQ(view->mapFromScene(cell(3)->scenePos()).y(), 3 * kRowHeight - 120);
+}
+
+} // namespace
+} // namespace Poker::scl
+
+namespace Poker::scl {
+namespace {
+
+// A mouse drag: once the pointer is 10 pixels away the press is cancelled (the selection is
+// cleared, no click follows) and the content follows the pointer.
+TEST(TouchListMouseTest, AMouseDragScrollsInsteadOfClicking)
+{
+    initWidgetBackend();
+    testctl::CTestTopLevel top(400, 300);
+    testctl::CRecordingListEvents events;
+    events.count = 50;
+    CWidgetTouchedListView list(&events, false);
+    list.cellDesc(CStringUtf8()).size = CSize(300, kRowHeight);
+    list.create(&top, fixedListPosition(0, 0, 300, 200), CFontDesc(), 0, 1);
+    top.widget()->show();
+    QWidget* viewport = list.listView()->viewport();
+    QtTouchedListObject* object = list.listView()->listObject();
+    auto send = [viewport](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QCursor::setPos(viewport->mapToGlobal(at));
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(40, 150), Qt::LeftButton);
+    for (int y = 145; y >= 70; y -= 5) {
+        send(QEvent::MouseMove, QPoint(40, y), Qt::LeftButton);
+        vq_testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(5));
+    }
+    send(QEvent::MouseButtonRelease, QPoint(40, 70), Qt::NoButton);
+    EXPECT_TRUE(vq_testsupport::waitUntil(
+        [object] {
+            return QScroller::scroller(object->scrollerTarget())->state() == QScroller::Inactive;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_LT(object->port()->y(), -40);
+    const Log touch = events.touchEvents();
+    EXPECT_FALSE(touch.empty());
+    EXPECT_EQ(std::count(touch.begin(), touch.end(), "selected -1 -1"), 1);
+    EXPECT_EQ(std::count_if(touch.begin(), touch.end(),
+                            [](const std::string& line) { return line.rfind("clicked", 0) == 0; }),
+              0);
 }
 
 } // namespace

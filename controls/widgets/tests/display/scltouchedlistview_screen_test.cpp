@@ -99,8 +99,8 @@ TEST(TouchListScreenTest, LobbyListFlungDownStaysStriped)
 
     QtTouchedListView* view = list.listView();
     QtTouchedListObject* object = view->listObject();
-    ASSERT_TRUE(QScroller::hasScroller(object));
-    QScroller* scroller = QScroller::scroller(object);
+    ASSERT_TRUE(QScroller::hasScroller(object->scrollerTarget()));
+    QScroller* scroller = QScroller::scroller(object->scrollerTarget());
     scroller->scrollTo(QPointF(0, 5000), 400);
     ASSERT_TRUE(
         vq_testsupport::waitUntil([scroller] { return scroller->state() == QScroller::Inactive; }));
