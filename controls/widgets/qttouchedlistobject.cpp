@@ -9,7 +9,6 @@
 
 #include <QCursor>
 #include <QEasingCurve>
-#include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QGraphicsSceneWheelEvent>
 #include <QGuiApplication>
@@ -187,12 +186,6 @@ bool QtTouchedListObject::handleItemEvent(QEvent* event, bool& handled)
         }
         handled = true;
         return true;
-    case QEvent::Gesture:
-        if (!handleGesture(event)) {
-            return false;
-        }
-        handled = true;
-        return true;
     default:
         return false;
     }
@@ -240,23 +233,6 @@ bool QtTouchedListObject::wheel(int delta)
     }
     showScrollBars(!horizontal, horizontal);
     return !qFuzzyCompare(target + 1.0, current + 1.0);
-}
-
-bool QtTouchedListObject::handleGesture(QEvent* event)
-{
-    auto* gestureEvent = static_cast<QGestureEvent*>(event);
-    auto* gesture = static_cast<QTapAndHoldGesture*>(gestureEvent->gesture(Qt::TapAndHoldGesture));
-    if (gesture == nullptr || m_touchedCell == nullptr || !m_view->hasList()) {
-        return false;
-    }
-    if (gesture->state() != Qt::GestureFinished) {
-        gestureEvent->accept(gesture);
-        return true;
-    }
-    const QPoint global(static_cast<int>(gesture->position().x()),
-                        static_cast<int>(gesture->position().y()));
-    const QPointF scenePos = m_view->mapToScene(m_view->viewport()->mapFromGlobal(global));
-    return tapAndHoldAt(scenePos);
 }
 
 bool QtTouchedListObject::tapAndHoldAt(const QPointF& scenePos)

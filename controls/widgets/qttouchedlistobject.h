@@ -116,7 +116,6 @@ private:
     void releaseScrollerNow();
     bool handleItemEvent(QEvent* event, bool& handled);
     bool handleWheel(QEvent* event);
-    bool handleGesture(QEvent* event);
     bool handleScroll(QEvent* event);
     void refreshCell(QtTouchedListViewCell* cell, int index);
     void placeCell(QtTouchedListViewCell* cell, int index, const orv::base::CStringUtf8& id);
