@@ -10,7 +10,6 @@
 #include "controls/web/sclwebnavigation.h"
 
 #include <QEventLoop>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
@@ -91,13 +90,12 @@ QString QtWebBannerPage::dialogText(const QUrl& origin, const QString& message)
 {
     QString who = origin.host();
     if (who.isEmpty()) {
-        who = origin.isLocalFile() || origin.scheme() == QLatin1String("file")
-                  ? QStringLiteral("a local page")
-                  : origin.scheme();
+        who = origin.scheme() == QLatin1String("file") ? QStringLiteral("a local page")
+                                                       : origin.scheme();
     }
-    const QString text = who + QStringLiteral(" says:\n") + message;
-    // Page texts are never markup for the box.
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+    // The first line names the page and holds no markup, so the boxes (which decide by the
+    // first line) show the page's message as plain text.
+    return who.toHtmlEscaped() + QStringLiteral(" says:\n") + message;
 }
 
 bool QtWebBannerPage::decidePopupStart(const QUrl& url)

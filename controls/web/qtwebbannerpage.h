@@ -33,8 +33,8 @@ public:
     // A pop-up page: its first navigation decides what becomes of it.
     void makePopup(bool dialog, const QString& openerUrl);
 
-    // The text of an alert or a confirmation: the page's host, then the message (escaped
-    // when it looks like markup).
+    // The text of an alert or a confirmation: a first line with the page's host, then the
+    // message, never read as markup.
     static QString dialogText(const QUrl& origin, const QString& message);
 
 protected:
