@@ -142,6 +142,40 @@ TEST_F(WebBannerDisplayTest, CloseRightClickAndNewWindowsReachTheForm)
     EXPECT_EQ(host()->shownView(), host()->mainView());
 }
 
+// The program-wide receiver declines every command.
+class CDecliningFallback : public IBannerEvents
+{
+public:
+    CDecliningFallback() { IBanner::setDefaultEvents(this); }
+    ~CDecliningFallback() override { IBanner::setDefaultEvents(nullptr); }
+};
+
+TEST_F(WebBannerDisplayTest, APopupNobodyTakesShowsInPlaceUntilItClosesItself)
+{
+    CDecliningFallback fallback;
+    form.takeCommands = false;
+    banner().m_navigationEnabled = true;
+    const CStringUtf8 popup = serve("/popup", "<html><head><title>popup</title></head></html>");
+    ASSERT_TRUE(loadAndWait(serve("/opener", "<html><head><title>o</title></head></html>")));
+    ASSERT_TRUE(waitForTitle("o"));
+
+    CStringUtf8 script("window.open('");
+    script += popup;
+    script += "')";
+    banner().runJavaScript(script, true);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] {
+        return host()->viewCount() == 2 && host()->shownView() != host()->mainView() &&
+               host()->shownView()->page()->title() == QLatin1String("popup");
+    }));
+    ASSERT_EQ(form.commands.size(), 1u);
+    EXPECT_TRUE(form.commands[0].startsWith("open-new-view/window/http://127.0.0.1:"));
+
+    host()->shownView()->page()->runJavaScript(QStringLiteral("window.close()"));
+    ASSERT_TRUE(vq_testsupport::waitUntil(
+        [&] { return host()->viewCount() == 1 && host()->shownView() == host()->mainView(); }));
+    EXPECT_EQ(form.closeRequests, 0);
+}
+
 const QByteArray kClipboardPage =
     "<html><head><title>clip</title><script>var pokerWidgets = { got: null, send: "
     "function(kind, data) { if (kind === 'clipboard-text') { this.got = data.text; } } };"
@@ -167,11 +201,25 @@ TEST_F(WebBannerDisplayTest, ClipboardCommandsServeTrustedPagesOnly)
                orv::base::fromQString(tricky);
     }));
 
-    // The same page from another origin is refused both ways.
     vq_testsupport::CLoopbackHttpServer other;
     ASSERT_TRUE(other.listen());
     vq_testsupport::CHttpTestResponse response;
     response.headers = {{"Content-Type", "text/html"}};
+
+    // A frame of another origin inside the trusted page is refused.
+    response.body = "<html><body><script>location.href = "
+                    "'poker://copy-to-clipboard/from-frame';</script></body></html>";
+    other.setResponse("/frame", response);
+    CStringUtf8 addFrame("document.body.innerHTML = '<iframe src=\"");
+    addFrame += CStringUtf8(other.url("/frame").constData());
+    addFrame += "\"></iframe>'";
+    banner().runJavaScript(addFrame, true);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return other.requestCount("/frame") == 1; }));
+    EXPECT_FALSE(
+        vq_testsupport::waitUntil([&] { return clipboard->text() == QLatin1String("from-frame"); },
+                                  std::chrono::milliseconds(700)));
+
+    // The same page from another origin is refused both ways.
     response.body = kClipboardPage;
     other.setResponse("/clip", response);
     ASSERT_TRUE(loadAndWait(CStringUtf8(other.url("/clip").constData())));
