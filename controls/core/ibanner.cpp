@@ -35,6 +35,9 @@ const char* const kBuiltinErrorHead =
     "\"100%\"><tr><td align = \"center\">404 Not found. Press ESC to close this window";
 const char* const kBuiltinErrorTail = "</td></tr></table></body></html>";
 
+// The longest command name written to the log.
+constexpr int kLoggedNameLength = 64;
+
 const char* const kPasteScript = "document.execCommand( \"paste\" );";
 
 // Only ASCII letters are lowered: the command prefixes are ASCII.
@@ -383,7 +386,12 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
         return false;
     }
     const CStringUtf8 command = commandOf(url);
-    const CStringUtf8 name = commandName(command);
+    // Logged names are cut short: a page chooses them.
+    const QString fullName = toQString(commandName(command));
+    const CStringUtf8 name =
+        fromQString(fullName.size() > kLoggedNameLength
+                        ? fullName.left(kLoggedNameLength) + QStringLiteral("...")
+                        : fullName);
     const bool newView = startsWithText(std::string(command.view()), "open-new-view");
     if (banner == nullptr || !source.mainFrame || !banner->isTrustedPage(source.pageUrl)) {
         // Logged by name only: the page is not one of ours and the arguments may be private.

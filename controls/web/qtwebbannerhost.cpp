@@ -61,7 +61,10 @@ QtWebBannerHost::~QtWebBannerHost()
     std::vector<QPointer<QWebEngineView>> views;
     views.swap(m_views);
     for (const QPointer<QWebEngineView>& view : views) {
-        delete view.data();
+        if (!view.isNull()) {
+            keepPageInDialog(view.data());
+            delete view.data();
+        }
     }
 }
 
@@ -152,8 +155,17 @@ bool QtWebBannerHost::isWebContentLoaded() const
     return page != nullptr && page->isContentLoaded();
 }
 
+void QtWebBannerHost::keepPageInDialog(QWebEngineView* view)
+{
+    auto* page = static_cast<QtWebBannerPage*>(view->page());
+    if (page != nullptr && page->isInDialog()) {
+        page->outliveViewUntilDialogEnds();
+    }
+}
+
 void QtWebBannerHost::releaseView(QWebEngineView* view)
 {
+    keepPageInDialog(view);
     view->page()->disconnect(this);
     m_layout->removeWidget(view);
     view->hide();

@@ -72,6 +72,8 @@ private:
     // Replaces the main view by a fresh one when it has navigated (or, for HTML, still loads).
     void prepareMainView(bool forHtml);
     void releaseView(QWebEngineView* view);
+    // A page waiting for its box outlives its view (QtWebBannerPage).
+    static void keepPageInDialog(QWebEngineView* view);
 
     QStackedLayout* m_layout = nullptr;
     std::vector<QPointer<QWebEngineView>> m_views;

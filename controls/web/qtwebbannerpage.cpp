@@ -79,6 +79,12 @@ QWebEngineView* QtWebBannerPage::ownView() const
     return qobject_cast<QWebEngineView*>(view());
 }
 
+void QtWebBannerPage::outliveViewUntilDialogEnds()
+{
+    m_orphaned = true;
+    setParent(nullptr);
+}
+
 void QtWebBannerPage::makePopup(bool dialog, const QString& openerUrl)
 {
     m_popup = true;
@@ -296,14 +302,26 @@ int QtWebBannerPage::askProgramBox(bool confirm, const QUrl& origin, const QStri
         IForm::showDetachedInformation(text, title, done);
     }
     if (!answer->done) {
-        // The page waits for the answer; the rest of the program goes on.
+        // The page waits for the answer; the rest of the program goes on. When the banner
+        // goes meanwhile, the page stops waiting (the box may stay with its form).
         QEventLoop loop;
         answer->loop = &loop;
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (!m_host.isNull()) {
+            connect(m_host.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        }
+        ++m_dialogDepth;
         loop.exec();
+        --m_dialogDepth;
         answer->loop = nullptr;
     }
-    if (self.isNull() || !alive) {
+    if (self.isNull()) {
+        return -1;
+    }
+    if (m_orphaned && m_dialogDepth == 0) {
+        deleteLater();
+        return -1;
+    }
+    if (!alive || m_host.isNull()) {
         return -1;
     }
     return answer->result;

@@ -30,6 +30,11 @@ public:
     // A new load clears the one-reload rule.
     void resetReload() { m_reloaded = false; }
     bool isContentLoaded() const { return m_contentLoaded; }
+    // Whether the page waits for one of its boxes (a nested event loop is running for it).
+    bool isInDialog() const { return m_dialogDepth > 0; }
+    // The page's view goes while the page waits for a box: the page leaves the view and
+    // deletes itself once its wait has ended, so the engine returns into a living page.
+    void outliveViewUntilDialogEnds();
     // A pop-up page: its first navigation decides what becomes of it.
     void makePopup(bool dialog, const QString& openerUrl);
 
@@ -66,6 +71,8 @@ private:
     bool m_dialogPopup = false;
     // A main-frame navigation this page cancelled itself: its failed load is no error.
     int m_cancelledLoads = 0;
+    int m_dialogDepth = 0;
+    bool m_orphaned = false;
 };
 
 } // namespace Poker::scl

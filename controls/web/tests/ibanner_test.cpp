@@ -367,6 +367,13 @@ TEST_F(BannerTest, AcceptedCommandsAreLoggedByNameOnly)
         << log.all().toStdString();
     EXPECT_FALSE(log.all().contains(QStringLiteral("secret123")));
     EXPECT_FALSE(log.all().contains(QStringLiteral("abc")));
+
+    // A page chooses the name: only its start is written.
+    const std::string longName(500, 'n');
+    log.lines.clear();
+    banner.handleCustomUrl(CStringUtf8(("poker://" + longName).c_str()), kTrustedMain);
+    EXPECT_FALSE(log.all().contains(QString::fromStdString(longName.substr(0, 65))));
+    EXPECT_TRUE(log.all().contains(QString::fromStdString(longName.substr(0, 64) + "...")));
     banner.m_eventProcessor = nullptr;
 }
 

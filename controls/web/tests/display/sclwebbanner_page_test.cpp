@@ -13,6 +13,8 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+#include <functional>
+
 namespace Poker::scl::webtest {
 namespace {
 
@@ -30,6 +32,8 @@ public:
 
     // The answer to the next box: a button, or NoButton to close it without an answer.
     QMessageBox::StandardButton next = QMessageBox::Ok;
+    // When set, runs instead of answering.
+    std::function<void()> instead;
     QStringList titles;
     QStringList texts;
 
@@ -45,7 +49,9 @@ private:
             m_answered.append(box);
             titles.append(box->windowTitle());
             texts.append(box->text());
-            if (next == QMessageBox::NoButton) {
+            if (instead) {
+                instead();
+            } else if (next == QMessageBox::NoButton) {
                 box->close();
             } else if (QAbstractButton* button = box->button(next)) {
                 button->click();
@@ -97,6 +103,20 @@ TEST_F(WebBannerDisplayTest, AlertAndConfirmShowTheProgramsBoxesWithThePagesHost
         ASSERT_EQ(boxes.titles.size(), 1);
         EXPECT_EQ(boxes.titles[0], QStringLiteral("Confirmation"));
     }
+}
+
+TEST_F(WebBannerDisplayTest, ABannerThatGoesWhileItsPageWaitsForABoxEndsTheWait)
+{
+    ASSERT_TRUE(loadAndWait(serve("/wait", "<html><head><title>w</title></head></html>")));
+    ASSERT_TRUE(waitForTitle("w"));
+    CBoxAnswerer boxes;
+    boxes.instead = [&] { form.banner.reset(); };
+    banner().runJavaScript(CStringUtf8("alert('x')"), true);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return form.banner == nullptr; }));
+    // The box stays with its form; answering it later reaches no page.
+    ASSERT_TRUE(form.hasMessageBoxes() || !boxes.titles.isEmpty());
+    form.closeMessageBoxes();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(WebBannerDisplayTest, ACrashedRenderProcessReloadsOnce)
