@@ -36,12 +36,12 @@ const char* const kBuiltinErrorHead =
 const char* const kBuiltinErrorTail = "</td></tr></table></body></html>";
 
 // The longest command name written to the log.
-constexpr int kLoggedNameLength = 64;
+constexpr int kBannerLoggedNameLength = 64;
 
-const char* const kPasteScript = "document.execCommand( \"paste\" );";
+const char* const kBannerPasteScript = "document.execCommand( \"paste\" );";
 
 // Only ASCII letters are lowered: the command prefixes are ASCII.
-std::string asciiLowered(std::string_view text)
+std::string bannerAsciiLowered(std::string_view text)
 {
     std::string out(text);
     for (char& c : out) {
@@ -52,12 +52,12 @@ std::string asciiLowered(std::string_view text)
     return out;
 }
 
-bool startsWithText(const std::string& text, std::string_view prefix)
+bool bannerStartsWith(const std::string& text, std::string_view prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-int defaultPortOf(const QString& scheme)
+int bannerDefaultPort(const QString& scheme)
 {
     if (scheme == QLatin1String("https")) {
         return 443;
@@ -70,7 +70,7 @@ int defaultPortOf(const QString& scheme)
 
 // "scheme://host:port" with the scheme's default port filled in; empty for addresses that are
 // neither http nor https.
-QString webOriginOf(const QUrl& url)
+QString bannerWebOrigin(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
@@ -78,11 +78,11 @@ QString webOriginOf(const QUrl& url)
         return {};
     }
     return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') +
-           QString::number(url.port(defaultPortOf(scheme)));
+           QString::number(url.port(bannerDefaultPort(scheme)));
 }
 
 // The absolute, cleaned path with links resolved where the file exists.
-QString resolvedPath(const QString& path)
+QString bannerResolvedPath(const QString& path)
 {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
@@ -254,15 +254,18 @@ bool IBanner::checkLocalFile(const CStringUtf8& url)
     return false;
 }
 
-void IBanner::restorePages(const CImage& picture)
+void IBanner::restorePages(const CFrozenState& frozen)
 {
     if (m_showingDefaultPage) {
         showDefaultPage();
     } else if (m_showingErrorPage) {
         showErrorPage();
     }
-    if (m_frozen && !picture.isNull()) {
-        showSnapshot(picture);
+    if (m_frozen && !frozen.picture.isNull()) {
+        // The web view was hidden for the freeze: the new window takes the visibility asked
+        // for meanwhile, which the snapshot then stands in for.
+        setWebViewVisible(!frozen.hidden);
+        showSnapshot(frozen.picture);
     }
 }
 
@@ -272,7 +275,7 @@ void IBanner::setTrustedOrigins(const std::vector<CStringUtf8>& origins)
 {
     m_trustedOrigins.clear();
     for (const CStringUtf8& origin : origins) {
-        const QString normal = webOriginOf(QUrl(toQString(origin)));
+        const QString normal = bannerWebOrigin(QUrl(toQString(origin)));
         if (!normal.isEmpty()) {
             m_trustedOrigins.push_back(normal);
         }
@@ -284,7 +287,7 @@ void IBanner::setTrustedFolders(const std::vector<CStringUtf8>& folders)
     m_trustedFolders.clear();
     for (const CStringUtf8& folder : folders) {
         if (!folder.isEmpty()) {
-            m_trustedFolders.push_back(resolvedPath(toQString(folder)));
+            m_trustedFolders.push_back(bannerResolvedPath(toQString(folder)));
         }
     }
 }
@@ -296,7 +299,7 @@ bool IBanner::isTrustedPage(const QString& pageUrl) const
         return false;
     }
     if (url.isLocalFile()) {
-        const QString path = resolvedPath(url.toLocalFile());
+        const QString path = bannerResolvedPath(url.toLocalFile());
         for (const QString& folder : m_trustedFolders) {
             const QString prefix =
                 folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -306,7 +309,7 @@ bool IBanner::isTrustedPage(const QString& pageUrl) const
         }
         return false;
     }
-    const QString origin = webOriginOf(url);
+    const QString origin = bannerWebOrigin(url);
     if (origin.isEmpty()) {
         return false;
     }
@@ -389,10 +392,10 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
     // Logged names are cut short: a page chooses them.
     const QString fullName = toQString(commandName(command));
     const CStringUtf8 name =
-        fromQString(fullName.size() > kLoggedNameLength
-                        ? fullName.left(kLoggedNameLength) + QStringLiteral("...")
+        fromQString(fullName.size() > kBannerLoggedNameLength
+                        ? fullName.left(kBannerLoggedNameLength) + QStringLiteral("...")
                         : fullName);
-    const bool newView = startsWithText(std::string(command.view()), "open-new-view");
+    const bool newView = bannerStartsWith(std::string(command.view()), "open-new-view");
     if (banner == nullptr || !source.mainFrame || !banner->isTrustedPage(source.pageUrl)) {
         // Logged by name only: the page is not one of ours and the arguments may be private.
         qInfo("IBanner::handleCustomUrl: refused %s from %s", name.c_str(),
@@ -402,8 +405,8 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
     }
     qDebug("IBanner::handleCustomUrl: %s", name.c_str());
 
-    const std::string lowered = asciiLowered(command.view());
-    if (startsWithText(lowered, "copy-to-clipboard")) {
+    const std::string lowered = bannerAsciiLowered(command.view());
+    if (bannerStartsWith(lowered, "copy-to-clipboard")) {
         const std::size_t slash = command.view().find('/');
         if (slash != std::string_view::npos && slash + 1 < command.length()) {
             QGuiApplication::clipboard()->setText(
@@ -411,13 +414,13 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
         }
         return true;
     }
-    if (startsWithText(lowered, "paste-from-clipboard")) {
+    if (bannerStartsWith(lowered, "paste-from-clipboard")) {
         if (!QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty()) {
             banner->runClipboardScript(true);
         }
         return true;
     }
-    if (startsWithText(lowered, "get-clipboard-text")) {
+    if (bannerStartsWith(lowered, "get-clipboard-text")) {
         if (!QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty()) {
             banner->runClipboardScript(false);
         }
@@ -457,7 +460,7 @@ void IBanner::runClipboardScript(bool paste)
         if (text.isEmpty()) {
             return;
         }
-        runJavaScript(paste ? CStringUtf8(kPasteScript) : clipboardTextScript(text), false);
+        runJavaScript(paste ? CStringUtf8(kBannerPasteScript) : clipboardTextScript(text), false);
     });
 }
 
@@ -480,12 +483,16 @@ void IBanner::destroySnapshotWindow()
     }
 }
 
-CImage IBanner::frozenPicture() const
+IBanner::CFrozenState IBanner::frozenState() const
 {
-    if (m_frozen && isSnapshotCreated() && !m_snapshot->images().isEmpty()) {
-        return m_snapshot->images().imageAt(0, 0);
+    CFrozenState state;
+    if (m_frozen && isSnapshotCreated()) {
+        state.hidden = m_snapshot->staticControl().window().isHidden();
+        if (!m_snapshot->images().isEmpty()) {
+            state.picture = m_snapshot->images().imageAt(0, 0);
+        }
     }
-    return CImage();
+    return state;
 }
 
 void IBanner::setFrozen(bool frozen)

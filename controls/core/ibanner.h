@@ -188,10 +188,16 @@ protected:
     bool isSnapshotCreated() const;
     void setSnapshotVisible(bool visible);
     void destroySnapshotWindow();
-    // The snapshot's picture while frozen with a created static, else a null image.
-    CImage frozenPicture() const;
+    // What a re-creation keeps of a freeze: the snapshot's picture (null when not frozen or
+    // without a created static) and whether the banner was asked to be hidden meanwhile.
+    struct CFrozenState
+    {
+        CImage picture;
+        bool hidden = false;
+    };
+    CFrozenState frozenState() const;
     // After re-creation: the page that was showing, and the snapshot while frozen.
-    void restorePages(const CImage& picture);
+    void restorePages(const CFrozenState& frozen);
 
 private:
     void runClipboardScript(bool paste);
@@ -237,24 +243,26 @@ public:
     void setText(const orv::base::CStringUtf8& /*text*/) override {}
     // Kept for re-creation only: nothing is applied to the page.
     void setFont(const CFontDesc& font) override { CControlText::setFont(font); }
+    // The picture of a frozen banner and the visibility asked for while frozen are taken
+    // before the base destroys the window (and with it the snapshot's).
     CSavedParams saveParams(std::uint32_t newStyleFlags) override
     {
-        const CImage picture = frozenPicture();
+        const CFrozenState frozen = frozenState();
         CSavedParams saved = TControlImpl::saveParams(newStyleFlags);
         if (!saved.empty()) {
-            saved.emplace_front(picture);
+            saved.emplace_front(frozen);
         }
         return saved;
     }
     void postCreateControlAndRestoreParams(QObject* object, std::int32_t id,
                                            CSavedParams& savedParams) override
     {
-        CImage picture;
+        CFrozenState frozen;
         if (!savedParams.empty()) {
-            picture = IControl::takeFrontSavedParam<CImage>(savedParams);
+            frozen = IControl::takeFrontSavedParam<CFrozenState>(savedParams);
         }
         TControlImpl::postCreateControlAndRestoreParams(object, id, savedParams);
-        restorePages(picture);
+        restorePages(frozen);
     }
     bool getControlSize(CSize& size) override
     {

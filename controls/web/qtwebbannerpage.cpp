@@ -32,7 +32,7 @@ struct CBoxAnswer
     QEventLoop* loop = nullptr;
 };
 
-void openOnDesktop(const QString& url)
+void openPageUrlOnDesktop(const QString& url)
 {
     // Only http, https and mailto reach the desktop (openUrlWithWaitCursor checks it too).
     if (desktopUrlAllowed(url)) {
@@ -142,7 +142,7 @@ bool QtWebBannerPage::decidePopupStart(const QUrl& url)
     facts.hasPopups = true;
     const CNavigationDecision decision = decideNavigation(facts, []() { return false; });
     if (decision.openOnDesktop) {
-        openOnDesktop(target);
+        openPageUrlOnDesktop(target);
     }
     if (decision.showView) {
         m_host->showView(ownView());
@@ -203,7 +203,7 @@ bool QtWebBannerPage::acceptNavigationRequest(const QUrl& url, NavigationType ty
         return false;
     }
     if (decision.openOnDesktop) {
-        openOnDesktop(facts.targetUrl);
+        openPageUrlOnDesktop(facts.targetUrl);
     }
     if (decision.showView) {
         m_host->showView(ownView());

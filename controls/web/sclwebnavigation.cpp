@@ -9,7 +9,7 @@ namespace Poker::scl {
 
 namespace {
 
-QString lowerSchemeOf(const QString& url)
+QString navigationSchemeOf(const QString& url)
 {
     return QUrl(url).scheme().toLower();
 }
@@ -18,7 +18,7 @@ QString lowerSchemeOf(const QString& url)
 
 bool isInViewScheme(const QString& url)
 {
-    const QString scheme = lowerSchemeOf(url);
+    const QString scheme = navigationSchemeOf(url);
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
            scheme == QLatin1String("file") || scheme == QLatin1String("data") ||
            scheme == QLatin1String("about") || scheme == QLatin1String("blob");
@@ -26,7 +26,7 @@ bool isInViewScheme(const QString& url)
 
 bool desktopUrlAllowed(const QString& url)
 {
-    const QString scheme = lowerSchemeOf(url);
+    const QString scheme = navigationSchemeOf(url);
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
            scheme == QLatin1String("mailto");
 }

@@ -464,6 +464,34 @@ TEST_F(BannerTest, FreezingShowsTheSnapshotAndUnfreezingBringsTheViewBack)
     EXPECT_EQ(banner.snapshots, 1);
 }
 
+TEST_F(BannerTest, ReCreationShowsThePageItShowedAndKeepsTheFreeze)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("default.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    banner.setDefaultPage(orv::base::fromQString(path));
+    ASSERT_EQ(banner.loads.size(), 1u);
+
+    banner.picture = CImage(200, 100, 0xFF0000FFu);
+    banner.setVisible(true);
+    banner.setFrozen(true);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return banner.isHidden(); }));
+
+    // A skin change builds the Qt object again.
+    banner.create(nullptr, CPosition(0, 0, 200, 100), 0, 1);
+    ASSERT_TRUE(banner.isWindow());
+    EXPECT_EQ(banner.loads.size(), 2u);
+    EXPECT_EQ(banner.loads[1], banner.loads[0]);
+    EXPECT_TRUE(banner.isFrozen());
+    EXPECT_EQ(banner.snapshots, 1);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return banner.isHidden(); }));
+
+    banner.setFrozen(false);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] { return !banner.isHidden(); }));
+}
+
 TEST_F(BannerTest, ATextAndAFontAreNotApplied)
 {
     banner.setText(CStringUtf8("ignored"));
