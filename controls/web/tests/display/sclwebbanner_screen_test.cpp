@@ -116,6 +116,26 @@ TEST_F(WebBannerDisplayTest, AMissingLocalFileShowsTheErrorPageOrTheBuiltInText)
     EXPECT_TRUE(banner().m_showingErrorPage);
 }
 
+TEST_F(WebBannerDisplayTest, APageWithAnUntrustedCertificateIsNotShown)
+{
+    vq_testsupport::CLoopbackHttpServer tls(vq_testsupport::CLoopbackHttpServer::Transport::Https);
+    ASSERT_TRUE(tls.listen());
+    vq_testsupport::CHttpTestResponse response;
+    response.headers = {{"Content-Type", "text/html"}};
+    response.body = "<html><head><title>secret</title></head></html>";
+    tls.setResponse("/tls", response);
+    banner().m_url = CStringUtf8(tls.url("/tls").constData());
+    banner().loadUrl(banner().m_url);
+    ASSERT_TRUE(vq_testsupport::waitUntil([&] {
+        return banner()
+                   .runJavaScript(CStringUtf8("document.body ? document.body.innerText : ''"),
+                                  false)
+                   .view()
+                   .find("404 Not found") != std::string_view::npos;
+    }));
+    EXPECT_EQ(tls.requestCount("/tls"), 0);
+}
+
 TEST_F(WebBannerDisplayTest, CloseRightClickAndNewWindowsReachTheForm)
 {
     ASSERT_TRUE(loadAndWait(serve("/page", "<html><head><title>p</title></head><body>x</body>"
