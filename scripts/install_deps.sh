@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config clang-format git
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtmultimedia5-dev
-  qtpositioning5-dev libqt5svg5-dev
+  qtpositioning5-dev libqt5svg5-dev qtwebengine5-dev
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtqml-models2
   libssl-dev openssl zlib1g-dev libzip-dev libtinyxml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
