@@ -1,5 +1,7 @@
 #include "controls/core/sclcontrolbitmap.h"
 
+#include "controls/core/icontrol.h"
+
 namespace Poker::scl {
 
 CControlBitmap::~CControlBitmap() = default;
@@ -44,6 +46,27 @@ void CControlBitmap::fitMatrixToPosition(CImageMatrix& matrix, const CPosition& 
     if (!rendered.isNull()) {
         matrix.loadImage(rendered, static_cast<unsigned>(cols), static_cast<unsigned>(rows));
     }
+}
+
+CControlBitmap::CStatePaintRow CControlBitmap::statePaintRow(int visualState,
+                                                             std::uint32_t styleFlags, int rows)
+{
+    CStatePaintRow paint;
+    if ((visualState & visualDisabled) != 0) {
+        if ((styleFlags & styleHasDisabledImage) != 0) {
+            paint.row = (styleFlags & styleHasHotImage) != 0 ? 3 : 2;
+        } else {
+            paint.opacity = kDisabledOpacity;
+        }
+    } else if ((visualState & visualPressed) != 0) {
+        paint.row = 1;
+    } else if ((visualState & visualHovered) != 0 && (styleFlags & styleHasHotImage) != 0) {
+        paint.row = 2;
+    }
+    if (paint.row >= rows) {
+        paint.row = 0;
+    }
+    return paint;
 }
 
 } // namespace Poker::scl

@@ -12,6 +12,8 @@
 #include "controls/core/sclgeometry.h"
 #include "controls/core/sclimagematrix.h"
 
+#include <cstdint>
+
 namespace Poker::scl {
 
 class CControlBitmap
@@ -28,6 +30,17 @@ public:
     // Re-renders a matrix cut from a vector picture at the position's explicit width and
     // height (one cell's size); raster pictures and empty matrices are left as they are.
     static void fitMatrixToPosition(CImageMatrix& matrix, const CPosition& position);
+
+    // The row of a column of state pictures (0 normal, 1 pressed or open, 2 hovered when the
+    // control has hover pictures; disabled in row 2, or 3 after a hover row) and the opacity
+    // to draw it with: without a disabled row a disabled control shows row 0 dimmed. A row the
+    // matrix does not have falls back to 0. Buttons have more states and rows of their own.
+    struct CStatePaintRow
+    {
+        int row = 0;
+        double opacity = 1.0;
+    };
+    static CStatePaintRow statePaintRow(int visualState, std::uint32_t styleFlags, int rows);
 
     CImageMatrix& images() { return m_images; }
     const CImageMatrix& images() const { return m_images; }

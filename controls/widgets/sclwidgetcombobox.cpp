@@ -428,28 +428,12 @@ void QtCustomComboBox::paintEvent(QPaintEvent* event)
         return;
     }
     const CImageMatrix& images = box->images();
-    const std::uint32_t flags = box->styleFlags();
-    const int state = box->visualState();
-    int row = 0;
-    double factor = 1.0;
-    if ((state & visualDisabled) != 0) {
-        if ((flags & styleHasDisabledImage) != 0) {
-            row = (flags & styleHasHotImage) != 0 ? 3 : 2;
-        } else {
-            factor = kDisabledOpacity;
-        }
-    } else if ((state & visualPressed) != 0) {
-        row = 1;
-    } else if ((state & visualHovered) != 0 && (flags & styleHasHotImage) != 0) {
-        row = 2;
-    }
-    if (row >= images.rows()) {
-        row = 0;
-    }
+    const CControlBitmap::CStatePaintRow paint =
+        CControlBitmap::statePaintRow(box->visualState(), box->styleFlags(), images.rows());
     QPainter painter(this);
     const qreal opacity = painter.opacity();
-    painter.setOpacity(opacity * factor);
-    images.imageAt(0, row).draw(painter, CPosition(0, 0, width(), height()));
+    painter.setOpacity(opacity * paint.opacity);
+    images.imageAt(0, paint.row).draw(painter, CPosition(0, 0, width(), height()));
     painter.setOpacity(opacity);
 
     CPosition textRect(0, 0, width(), height());

@@ -262,28 +262,12 @@ void QtCustomDateTimePicker::paintEvent(QPaintEvent* event)
         return;
     }
     const CImageMatrix& images = picker->images();
-    const std::uint32_t flags = picker->styleFlags();
-    const int state = picker->visualState();
-    int row = 0;
-    double factor = 1.0;
-    if ((state & visualDisabled) != 0) {
-        if ((flags & styleHasDisabledImage) != 0) {
-            row = (flags & styleHasHotImage) != 0 ? 3 : 2;
-        } else {
-            factor = kDisabledOpacity;
-        }
-    } else if ((state & visualPressed) != 0) {
-        row = 1;
-    } else if ((state & visualHovered) != 0 && (flags & styleHasHotImage) != 0) {
-        row = 2;
-    }
-    if (row >= images.rows()) {
-        row = 0;
-    }
+    const CControlBitmap::CStatePaintRow paint =
+        CControlBitmap::statePaintRow(picker->visualState(), picker->styleFlags(), images.rows());
     {
         QPainter painter(this);
-        painter.setOpacity(painter.opacity() * factor);
-        images.imageAt(0, row).draw(painter, CPosition(0, 0, width(), height()));
+        painter.setOpacity(painter.opacity() * paint.opacity);
+        images.imageAt(0, paint.row).draw(painter, CPosition(0, 0, width(), height()));
     }
     QWidget::paintEvent(event);
 }

@@ -49,70 +49,81 @@ bool selectionHitRect(const CPoint& p, std::int64_t x1, std::int64_t y1, std::in
     return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2;
 }
 
-// The side parts of a drag step; each narrows the step to the bounds, the maximum and the
-// minimum, then applies it.
+// One axis of a drag step: the leading edge (left or top) or the trailing edge (right or
+// bottom) moves by d, narrowed to the bounds, the maximum extent and the minimum extent inside
+// the handle margins, then applied.
+struct CSelectionAxisLimits
+{
+    std::int64_t boundsStart;
+    std::int64_t boundsExtent;
+    std::int64_t maximumExtent;
+    std::int64_t minimumExtent;
+};
+
+void selectionDragLeadingEdge(std::int64_t& pos, std::int64_t& extent, std::int64_t d,
+                              const CSelectionAxisLimits& l)
+{
+    if (pos + d < l.boundsStart) {
+        d = l.boundsStart - pos;
+    }
+    if (extent - d > l.maximumExtent) {
+        d = extent - l.maximumExtent;
+    }
+    if ((extent - 2 * kSelectionMargin) - d < l.minimumExtent) {
+        d = (extent - 2 * kSelectionMargin) - l.minimumExtent;
+    }
+    pos += d;
+    extent -= d;
+}
+
+void selectionDragTrailingEdge(std::int64_t pos, std::int64_t& extent, std::int64_t d,
+                               const CSelectionAxisLimits& l)
+{
+    const std::int64_t end = l.boundsStart + l.boundsExtent;
+    if (pos + d + extent > end) {
+        d = end - (pos + extent);
+    }
+    if (extent + d > l.maximumExtent) {
+        d = l.maximumExtent - extent;
+    }
+    if ((extent - 2 * kSelectionMargin) + d < l.minimumExtent) {
+        d = l.minimumExtent + 2 * kSelectionMargin - extent;
+    }
+    extent += d;
+}
+
+CSelectionAxisLimits horizontalLimits(const CSelectionArea::CDragLimits& l)
+{
+    return {l.bounds.x, l.bounds.width, l.maximum.width, l.minimum.width};
+}
+
+CSelectionAxisLimits verticalLimits(const CSelectionArea::CDragLimits& l)
+{
+    return {l.bounds.y, l.bounds.height, l.maximum.height, l.minimum.height};
+}
+
 void selectionDragLeft(std::int64_t& x, std::int64_t& w, std::int64_t dx,
                        const CSelectionArea::CDragLimits& l)
 {
-    if (x + dx < l.bounds.x) {
-        dx = l.bounds.x - x;
-    }
-    if (w - dx > l.maximum.width) {
-        dx = w - l.maximum.width;
-    }
-    if ((w - 2 * kSelectionMargin) - dx < l.minimum.width) {
-        dx = (w - 2 * kSelectionMargin) - l.minimum.width;
-    }
-    x += dx;
-    w -= dx;
+    selectionDragLeadingEdge(x, w, dx, horizontalLimits(l));
 }
 
 void selectionDragRight(std::int64_t x, std::int64_t& w, std::int64_t dx,
                         const CSelectionArea::CDragLimits& l)
 {
-    const std::int64_t right = std::int64_t(l.bounds.x) + l.bounds.width;
-    if (x + dx + w > right) {
-        dx = right - (x + w);
-    }
-    if (w + dx > l.maximum.width) {
-        dx = l.maximum.width - w;
-    }
-    if ((w - 2 * kSelectionMargin) + dx < l.minimum.width) {
-        dx = l.minimum.width + 2 * kSelectionMargin - w;
-    }
-    w += dx;
+    selectionDragTrailingEdge(x, w, dx, horizontalLimits(l));
 }
 
 void selectionDragTop(std::int64_t& y, std::int64_t& h, std::int64_t dy,
                       const CSelectionArea::CDragLimits& l)
 {
-    if (y + dy < l.bounds.y) {
-        dy = l.bounds.y - y;
-    }
-    if (h - dy > l.maximum.height) {
-        dy = h - l.maximum.height;
-    }
-    if ((h - 2 * kSelectionMargin) - dy < l.minimum.height) {
-        dy = (h - 2 * kSelectionMargin) - l.minimum.height;
-    }
-    y += dy;
-    h -= dy;
+    selectionDragLeadingEdge(y, h, dy, verticalLimits(l));
 }
 
 void selectionDragBottom(std::int64_t y, std::int64_t& h, std::int64_t dy,
                          const CSelectionArea::CDragLimits& l)
 {
-    const std::int64_t bottom = std::int64_t(l.bounds.y) + l.bounds.height;
-    if (y + dy + h > bottom) {
-        dy = bottom - (y + h);
-    }
-    if (h + dy > l.maximum.height) {
-        dy = l.maximum.height - h;
-    }
-    if ((h - 2 * kSelectionMargin) + dy < l.minimum.height) {
-        dy = l.minimum.height + 2 * kSelectionMargin - h;
-    }
-    h += dy;
+    selectionDragTrailingEdge(y, h, dy, verticalLimits(l));
 }
 
 // The outer height that keeps the picture's proportions for an outer width, and back; the
