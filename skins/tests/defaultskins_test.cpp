@@ -7,11 +7,13 @@
 #include "base/xml/xml_document.h"
 #include "base/xml/xml_elem.h"
 #include "config/converters/strings_bundle.h"
+#include "platform/linux/application_folders.h"
 #include "skins/skinlanguages.h"
 #include "testsupport/qt_event_wait.h"
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -569,6 +571,34 @@ TEST(DefaultSkins, CalendarStyleSheetParses)
     calendar.setStyleSheet(sheet);
     calendar.ensurePolished();
     EXPECT_EQ(calendar.styleSheet(), sheet);
+}
+
+// The build copies the default skins into the content folder that the platform layer names
+// for a program in this place; a client started from the build folder reads them there.
+TEST(DefaultSkins, ContentFolderOfThisProgramHoldsTheSameFiles)
+{
+    const QString source = QStringLiteral(VQ_DEFAULT_SKINS_DIR);
+    const QString copy =
+        orv::base::toQString(Poker::platform::getBundleContentFolder()) + QStringLiteral("skins");
+    const auto relativeFiles = [](const QString& root) {
+        QStringList files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            files.append(QDir(root).relativeFilePath(it.next()));
+        }
+        files.sort();
+        return files;
+    };
+    const QStringList sourceFiles = relativeFiles(source);
+    ASSERT_FALSE(sourceFiles.isEmpty());
+    EXPECT_EQ(relativeFiles(copy), sourceFiles) << copy.toStdString();
+    for (const QString& name : sourceFiles) {
+        QFile original(source + QLatin1Char('/') + name);
+        QFile copied(copy + QLatin1Char('/') + name);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << name.toStdString();
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(original.readAll() == copied.readAll()) << name.toStdString();
+    }
 }
 
 } // namespace
