@@ -7,7 +7,8 @@ standard library only, so the output is the same on every run: regenerate with
 
     python3 scripts/make_default_skins.py
 
-and commit the result. Large plain areas (form and table backgrounds, the felt) are colour
+and commit the result (an optional argument writes the skins into another folder instead;
+the skins tests use it to check that the committed files are this script's output). Large plain areas (form and table backgrounds, the felt) are colour
 fills in res.xml (an element with "w", "h" and "color" and no "src"), not picture files.
 """
 
@@ -451,10 +452,11 @@ def skins():
     }
 
 
-def main():
+def main(argv):
+    root = argv[1] if len(argv) > 1 else ROOT
     for kind, files in skins().items():
         for name, content in files.items():
-            path = os.path.join(ROOT, kind, "base", name)
+            path = os.path.join(root, kind, "base", name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             data = content.png() if isinstance(content, Canvas) else content.encode("utf-8")
             with open(path, "wb") as out:
@@ -463,4 +465,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -18,8 +18,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -573,32 +575,54 @@ TEST(DefaultSkins, CalendarStyleSheetParses)
     EXPECT_EQ(calendar.styleSheet(), sheet);
 }
 
+QStringList defaultSkinRelativeFiles(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.append(QDir(root).relativeFilePath(it.next()));
+    }
+    files.sort();
+    return files;
+}
+
+void expectSameDefaultSkinFiles(const QString& expected, const QString& actual)
+{
+    const QStringList files = defaultSkinRelativeFiles(expected);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(defaultSkinRelativeFiles(actual), files) << actual.toStdString();
+    for (const QString& name : files) {
+        QFile original(expected + QLatin1Char('/') + name);
+        QFile other(actual + QLatin1Char('/') + name);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << name.toStdString();
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(original.readAll() == other.readAll()) << name.toStdString();
+    }
+}
+
+// The skins are regenerated from the script; a file edited by hand would be lost the next
+// time, so the committed files must be exactly what the script writes.
+TEST(DefaultSkins, CommittedFilesAreTheScriptsOutput)
+{
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    QProcess script;
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(QStringLiteral("python3"),
+                 {QStringLiteral(VQ_DEFAULT_SKINS_SCRIPT), output.path()});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(script.exitCode(), 0);
+    expectSameDefaultSkinFiles(output.path(), QStringLiteral(VQ_DEFAULT_SKINS_DIR));
+}
+
 // The build copies the default skins into the content folder that the platform layer names
 // for a program in this place; a client started from the build folder reads them there.
 TEST(DefaultSkins, ContentFolderOfThisProgramHoldsTheSameFiles)
 {
-    const QString source = QStringLiteral(VQ_DEFAULT_SKINS_DIR);
-    const QString copy =
-        orv::base::toQString(Poker::platform::getBundleContentFolder()) + QStringLiteral("skins");
-    const auto relativeFiles = [](const QString& root) {
-        QStringList files;
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            files.append(QDir(root).relativeFilePath(it.next()));
-        }
-        files.sort();
-        return files;
-    };
-    const QStringList sourceFiles = relativeFiles(source);
-    ASSERT_FALSE(sourceFiles.isEmpty());
-    EXPECT_EQ(relativeFiles(copy), sourceFiles) << copy.toStdString();
-    for (const QString& name : sourceFiles) {
-        QFile original(source + QLatin1Char('/') + name);
-        QFile copied(copy + QLatin1Char('/') + name);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << name.toStdString();
-        ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_TRUE(original.readAll() == copied.readAll()) << name.toStdString();
-    }
+    expectSameDefaultSkinFiles(QStringLiteral(VQ_DEFAULT_SKINS_DIR),
+                               orv::base::toQString(Poker::platform::getBundleContentFolder()) +
+                                   QStringLiteral("skins"));
 }
 
 } // namespace
