@@ -14,4 +14,4 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 # The release preset (CMakePresets.json); -B keeps BUILD_DIR working.
 cmake --preset release -B "$BUILD_DIR" >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
-exec "$BUILD_DIR/velmarquist" "$@"
+exec "$BUILD_DIR/bin/velmarquist" "$@"
