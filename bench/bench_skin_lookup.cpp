@@ -1,6 +1,7 @@
 // Skin node lookups as windows make them while building: 4-level paths with selectors on a
 // res.xml of about 3,000 elements, with a language set so every lookup also tries the
 // language variants of its elements.
+#include "bench/bench_allocations.h"
 #include "config/converters/application_texts.h"
 #include "skins/guiresdataprovider.h"
 #include "skins/guiresloader.h"
@@ -24,7 +25,7 @@ constexpr int kSkinLookupDialogs = 30;
 constexpr int kSkinLookupGroups = 10;
 constexpr int kSkinLookupItems = 9;
 
-// 30 dialogs, each a panel with 10 groups of 9 items: 3,031 elements. Every seventh item has
+// 30 dialogs, each a panel with 10 groups of 9 items: 3,061 elements. Every seventh item has
 // a German variant.
 std::string skinLookupXml()
 {
@@ -34,9 +35,8 @@ std::string skinLookupXml()
         for (int g = 0; g < kSkinLookupGroups; ++g) {
             xml += "<group num=\"" + std::to_string(g) + "\">";
             for (int i = 0; i < kSkinLookupItems; ++i) {
-                const bool tagged = (d + g + i) % 7 == 0;
-                xml += std::string("<item") + (tagged ? ".de" : "") + " type=\"t" +
-                       std::to_string(i) + "\"><pos x=\"1\" y=\"2\"/></item>";
+                const std::string name = (d + g + i) % 7 == 0 ? "item.de" : "item";
+                xml += "<" + name + " type=\"t" + std::to_string(i) + "\"/>";
             }
             xml += "</group>\n";
         }
@@ -48,7 +48,8 @@ std::string skinLookupXml()
 
 struct CSkinLookupFixture
 {
-    CSkinLookupFixture() : loader(&provider, &tags)
+    explicit CSkinLookupFixture(bool withLanguage = true)
+        : loader(&provider, withLanguage ? &tags : nullptr)
     {
         provider.SetRoot(CStringUtf8(dir.path().toUtf8().constData()));
         QFile file(dir.path() + QStringLiteral("/res.xml"));
@@ -61,6 +62,10 @@ struct CSkinLookupFixture
         for (int d = 0; d < kSkinLookupDialogs; ++d) {
             for (int g = 0; g < kSkinLookupGroups; ++g) {
                 for (int i = 0; i < kSkinLookupItems; i += 4) {
+                    // Without a language only the plain items can be found.
+                    if (!withLanguage && (d + g + i) % 7 == 0) {
+                        continue;
+                    }
                     paths.emplace_back(("/dlg" + std::to_string(d) +
                                         "/panel/group[num=" + std::to_string(g) + "]/item[type=t" +
                                         std::to_string(i) + "]")
@@ -79,15 +84,24 @@ struct CSkinLookupFixture
     std::vector<CStringUtf8> paths;
 };
 
+void skinLookupCounters(benchmark::State& state, std::uint64_t allocationsBefore)
+{
+    const auto lookups = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["allocs/lookup"] =
+        static_cast<double>(vq_bench::allocationCount() - allocationsBefore) / lookups;
+}
+
 void BM_SkinGetNodeWithLanguage(benchmark::State& state)
 {
     CSkinLookupFixture fixture;
     std::size_t next = 0;
+    const std::uint64_t before = vq_bench::allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(fixture.loader.getNode(fixture.paths[next]));
         next = next + 1 == fixture.paths.size() ? 0 : next + 1;
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    skinLookupCounters(state, before);
 }
 BENCHMARK(BM_SkinGetNodeWithLanguage)->Iterations(100000);
 
@@ -96,6 +110,7 @@ void BM_SkinHasThenGetNodeWithLanguage(benchmark::State& state)
 {
     CSkinLookupFixture fixture;
     std::size_t next = 0;
+    const std::uint64_t before = vq_bench::allocationCount();
     for (auto _ : state) {
         const CStringUtf8& path = fixture.paths[next];
         if (fixture.loader.hasNode(path)) {
@@ -103,8 +118,22 @@ void BM_SkinHasThenGetNodeWithLanguage(benchmark::State& state)
         }
         next = next + 1 == fixture.paths.size() ? 0 : next + 1;
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    skinLookupCounters(state, before);
 }
 BENCHMARK(BM_SkinHasThenGetNodeWithLanguage)->Iterations(100000);
+
+// The same lookups without language variants: the floor that the variants add to.
+void BM_SkinGetNodeWithoutLanguage(benchmark::State& state)
+{
+    CSkinLookupFixture fixture(false);
+    std::size_t next = 0;
+    const std::uint64_t before = vq_bench::allocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture.loader.getNode(fixture.paths[next]));
+        next = next + 1 == fixture.paths.size() ? 0 : next + 1;
+    }
+    skinLookupCounters(state, before);
+}
+BENCHMARK(BM_SkinGetNodeWithoutLanguage)->Iterations(100000);
 
 } // namespace

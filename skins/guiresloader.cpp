@@ -4,6 +4,7 @@
 #include "base/logging/logger.h"
 #include "base/xml/xml_document.h"
 #include "base/xml/xml_limits.h"
+#include "base/xml/xml_parser.h"
 #include "config/converters/application_texts.h"
 #include "controls/core/sclcontroltext.h"
 #include "skins/guiresdataprovider.h"
@@ -11,6 +12,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <tinyxml.h>
 
 namespace Poker::gui {
@@ -88,36 +91,109 @@ void resLoaderSplit(const CStringUtf8& path, std::vector<CResPathSpan>& spans)
     }
 }
 
-// The path with element i's name (up to its first "[") tagged; empty when tagging changes
-// nothing, so the caller can skip a lookup that would repeat the plain one.
-CStringUtf8 resLoaderVariant(const CStringUtf8& path, const std::vector<CResPathSpan>& spans,
-                             std::size_t i, const INLSTagProvider& tags)
+struct CResPathStep
 {
+    CStringUtf8 name;
+    CStringUtf8 attrName;
+    CStringUtf8 value;
+};
+
+bool resLoaderSameText(const std::string& tinyText, const CStringUtf8& text)
+{
+    return tinyText.size() == text.length() &&
+           std::memcmp(tinyText.data(), text.c_str(), text.length()) == 0;
+}
+
+// The first child named `name` that passes the step's selector.
+TiXmlElement* resLoaderMatch(TiXmlElement* parent, const CStringUtf8& name,
+                             const CResPathStep& step)
+{
+    for (TiXmlElement* e = parent->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+        if (!resLoaderSameText(e->ValueStr(), name)) {
+            continue;
+        }
+        if (step.attrName.isEmpty()) {
+            return e;
+        }
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a != nullptr; a = a->Next()) {
+            if (resLoaderSameText(a->NameTStr(), step.attrName)) {
+                if (resLoaderSameText(a->ValueStr(), step.value)) {
+                    return e;
+                }
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
+enum class CResLookupOutcome
+{
+    found,
+    missing,
+    // The path is not in the plain form ("/" steps without empty ones): the XML layer's own
+    // lookup of the path as written decides, with its errors.
+    asWritten,
+};
+
+// One walk that answers every language variant and the plain path: variant i shares the plain
+// path's first i elements, so it is tried from the plain walk's node at depth i. The order of
+// the answers is that of trying variant 0, 1, ... and then the path as written.
+CResLookupOutcome resLoaderLookup(TiXmlElement* root, const CStringUtf8& path,
+                                  const INLSTagProvider* tags, TiXmlElement*& found)
+{
+    found = nullptr;
+    if (root == nullptr) {
+        return CResLookupOutcome::asWritten;
+    }
     const char* text = path.c_str();
-    const CResPathSpan& tagged = spans[i];
-    std::size_t nameLength = tagged.length;
-    for (std::size_t k = 0; k < tagged.length; ++k) {
-        if (text[tagged.begin + k] == '[') {
-            nameLength = k;
-            break;
+    const std::size_t end = path.length();
+    bool plainForm = end > 0 && text[0] == '/';
+    std::vector<CResPathStep> steps;
+    steps.reserve(8);
+    try {
+        std::size_t pos = 0;
+        while (pos < end) {
+            if (text[pos] == '/') {
+                if (pos + 1 < end && text[pos + 1] == '/') {
+                    plainForm = false;
+                }
+                ++pos;
+                continue;
+            }
+            CResPathStep step;
+            pos = orv::base::xml::CXmlParser::path(path, pos, step.name, step.attrName, step.value);
+            if (pos < end && text[pos] != '/') {
+                return CResLookupOutcome::asWritten;
+            }
+            steps.push_back(std::move(step));
         }
+    } catch (const orv::base::xml::EXmlPathError&) {
+        return CResLookupOutcome::asWritten;
     }
-    const CStringUtf8 name(text + tagged.begin, nameLength);
-    const CStringUtf8 taggedName = tags.GetTaggedName(name);
-    if (taggedName == name) {
-        return CStringUtf8();
-    }
-    CStringUtf8 variant(path.length() + taggedName.length() + 2);
-    for (std::size_t k = 0; k < spans.size(); ++k) {
-        variant += '/';
-        if (k == i) {
-            variant += taggedName;
-            variant.appendBytes(text + tagged.begin + nameLength, tagged.length - nameLength);
-        } else {
-            variant.appendBytes(text + spans[k].begin, spans[k].length);
+
+    TiXmlElement* current = root;
+    for (std::size_t i = 0; i < steps.size() && current != nullptr; ++i) {
+        if (tags != nullptr) {
+            const CStringUtf8 tagged = tags->GetTaggedName(steps[i].name);
+            if (tagged != steps[i].name) {
+                TiXmlElement* node = resLoaderMatch(current, tagged, steps[i]);
+                for (std::size_t k = i + 1; k < steps.size() && node != nullptr; ++k) {
+                    node = resLoaderMatch(node, steps[k].name, steps[k]);
+                }
+                if (node != nullptr) {
+                    found = node;
+                    return CResLookupOutcome::found;
+                }
+            }
         }
+        current = resLoaderMatch(current, steps[i].name, steps[i]);
     }
-    return variant;
+    if (!plainForm) {
+        return CResLookupOutcome::asWritten;
+    }
+    found = current;
+    return current != nullptr ? CResLookupOutcome::found : CResLookupOutcome::missing;
 }
 
 } // namespace
@@ -197,24 +273,11 @@ CStringUtf8 CResLoader::languageVariantPath(const std::vector<CStringUtf8>& elem
 CXmlElem CResLoader::getNode(const CStringUtf8& path) const
 {
     const CXmlElem root = rootNode();
-    if (m_tagProvider != nullptr) {
-        std::vector<CResPathSpan> spans;
-        resLoaderSplit(path, spans);
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            try {
-                const CStringUtf8 variant = resLoaderVariant(path, spans, i, *m_tagProvider);
-                if (variant.isEmpty()) {
-                    continue;
-                }
-                const CXmlElem found = root.findNode(variant);
-                if (!found.isNull()) {
-                    return found;
-                }
-            } catch (const orv::base::xml::EXmlException&) {
-                // A variant that is malformed or has no document to look in: try the next.
-            }
-        }
+    TiXmlElement* found = nullptr;
+    if (resLoaderLookup(root.element(), path, m_tagProvider, found) == CResLookupOutcome::found) {
+        return CXmlElem(found);
     }
+    // The XML layer raises the error: element not found, path error or no document.
     return root.node(path);
 }
 
@@ -224,15 +287,14 @@ bool CResLoader::hasNode(const CStringUtf8& path) const
         return false;
     }
     const CXmlElem root = rootNode();
-    if (m_tagProvider != nullptr) {
-        std::vector<CResPathSpan> spans;
-        resLoaderSplit(path, spans);
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            const CStringUtf8 variant = resLoaderVariant(path, spans, i, *m_tagProvider);
-            if (!variant.isEmpty() && root.hasNode(variant)) {
-                return true;
-            }
-        }
+    TiXmlElement* found = nullptr;
+    switch (resLoaderLookup(root.element(), path, m_tagProvider, found)) {
+    case CResLookupOutcome::found:
+        return true;
+    case CResLookupOutcome::missing:
+        return false;
+    case CResLookupOutcome::asWritten:
+        break;
     }
     return root.hasNode(path);
 }
