@@ -32,9 +32,12 @@ struct CResExistenceCaches
     {
         entries.max_load_factor(1.0F);
         folders.max_load_factor(1.0F);
+        inside.max_load_factor(1.0F);
     }
     std::unordered_map<CStringUtf8, bool> entries;
     std::unordered_map<CStringUtf8, bool> folders;
+    // Whether a path stays under a root, keyed by root, "\n" and path.
+    std::unordered_map<CStringUtf8, bool> inside;
     std::int32_t counter = 0;
 };
 
@@ -60,6 +63,8 @@ bool resIsUnder(const QString& root, const QString& path)
     return path.startsWith(root) && path.size() > root.size() &&
            path.at(root.size()) == QLatin1Char('/');
 }
+
+bool resPathInside(const CStringUtf8& root, const CStringUtf8& path);
 
 template <typename Probe>
 bool resCachedExistence(std::unordered_map<CStringUtf8, bool>& map, const CStringUtf8& path,
@@ -118,6 +123,32 @@ CStringUtf8 CResFSDataProvider::GetFullPath(const CStringUtf8& name) const
 
 bool CResFSDataProvider::IsPathInside(const CStringUtf8& root, const CStringUtf8& path)
 {
+    // Cached with the existence answers, so a warm skin build asks the file system once per
+    // path.
+    CResExistenceCaches& caches = resExistenceCaches();
+    const bool caching = caches.counter > 0;
+    CStringUtf8 key;
+    if (caching) {
+        key.reserve(root.length() + path.length() + 1);
+        key += root;
+        key += '\n';
+        key += path;
+        auto found = caches.inside.find(key);
+        if (found != caches.inside.end()) {
+            return found->second;
+        }
+    }
+    const bool answer = resPathInside(root, path);
+    if (caching) {
+        caches.inside[std::move(key)] = answer;
+    }
+    return answer;
+}
+
+namespace {
+
+bool resPathInside(const CStringUtf8& root, const CStringUtf8& path)
+{
     const QFileInfo rootInfo(resQString(root.isEmpty() ? CStringUtf8(".") : root));
     const QFileInfo pathInfo(resQString(path));
     if (!resIsUnder(QDir::cleanPath(rootInfo.absoluteFilePath()),
@@ -135,6 +166,8 @@ bool CResFSDataProvider::IsPathInside(const CStringUtf8& root, const CStringUtf8
     }
     return true;
 }
+
+} // namespace
 
 bool CResFSDataProvider::ResolveInsideRoot(const CStringUtf8& name, CStringUtf8& fullPath) const
 {
@@ -254,6 +287,7 @@ void CResFSDataProvider::ClearCache()
 {
     resExistenceCaches().entries.clear();
     resExistenceCaches().folders.clear();
+    resExistenceCaches().inside.clear();
 }
 
 CStringUtf8 CResFSDataProviderWithNLS::GetNLSName(const CStringUtf8& name) const

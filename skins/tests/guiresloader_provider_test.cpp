@@ -177,13 +177,21 @@ TEST(ResFiles, NamesLeavingTheSkinAreMissing)
         {"../secret.txt", false},  {"sub/../../secret.txt", false}, {"link.txt", false},
         {"/../secret.txt", false},
     };
-    for (const Case& c : cases) {
-        char buffer[16] = {};
-        EXPECT_EQ(skin.provider().GetFileSize(c.name) > 0, c.allowed) << c.name;
-        EXPECT_EQ(skin.provider().ReadFile(c.name, buffer, sizeof(buffer)), c.allowed) << c.name;
-        CStringUtf8 full;
-        EXPECT_EQ(skin.provider().ResolveInsideRoot(c.name, full), c.allowed) << c.name;
+    // Without caching, with caching, and once more from the stored answers.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 1) {
+            CResFSDataProvider::EnableCache(true);
+        }
+        for (const Case& c : cases) {
+            char buffer[16] = {};
+            EXPECT_EQ(skin.provider().GetFileSize(c.name) > 0, c.allowed) << c.name;
+            EXPECT_EQ(skin.provider().ReadFile(c.name, buffer, sizeof(buffer)), c.allowed)
+                << c.name;
+            CStringUtf8 full;
+            EXPECT_EQ(skin.provider().ResolveInsideRoot(c.name, full), c.allowed) << c.name;
+        }
     }
+    CResFSDataProvider::EnableCache(false);
 }
 
 // Brings the switch counter back to 0 (caching off) and empties the caches.
