@@ -25,8 +25,10 @@
 #include "controls/core/sclresizerule.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TiXmlAttribute;
@@ -186,6 +188,33 @@ public:
                                   const std::vector<orv::base::CStringUtf8>& names,
                                   bool transparentDefaults);
     void loadOffsets(const orv::base::CStringUtf8& path, scl::CTextOffset& margins) const;
+    // One colour per name from the attributes of the node's child `childName`: the skin colour
+    // of the attribute, or the default (0 with transparent defaults, else 0xFF000000) when the
+    // attribute or the child is missing.
+    static void readColorSet(const orv::base::xml::CXmlElem& node,
+                             const orv::base::CStringUtf8& childName, bool transparentDefaults,
+                             std::vector<std::uint32_t>& colors,
+                             const std::vector<orv::base::CStringUtf8>& names);
+    // The same by path; a missing path gives the defaults.
+    void loadColorList(const orv::base::CStringUtf8& path, const orv::base::CStringUtf8& childName,
+                       bool transparentDefaults, std::vector<std::uint32_t>& colors,
+                       const std::vector<orv::base::CStringUtf8>& names) const;
+    // The names as a list instead of a null-ended run of arguments.
+    void loadColorListByNames(const orv::base::CStringUtf8& path,
+                              const orv::base::CStringUtf8& childName, bool transparentDefaults,
+                              std::vector<std::uint32_t>& colors,
+                              std::initializer_list<const char*> names) const;
+    static void readColorListByNames(const orv::base::xml::CXmlElem& node,
+                                     const orv::base::CStringUtf8& childName,
+                                     bool transparentDefaults, std::vector<std::uint32_t>& colors,
+                                     std::initializer_list<const char*> names);
+    // (even, odd) row colours of the node's "background_colors" child: each 0 when missing,
+    // else a skin colour; (0, 0) without the child.
+    static std::pair<std::uint32_t, std::uint32_t>
+    readBackgroundColors(const orv::base::xml::CXmlElem& node);
+    // The same by path; (0, 0) for a missing path.
+    std::pair<std::uint32_t, std::uint32_t>
+    loadBackgroundColors(const orv::base::CStringUtf8& path) const;
     // The leading decimal integer of a text (white space, sign, digits); 0 when none,
     // saturated at the 32-bit limits.
     static std::int32_t leadingInt(const orv::base::CStringUtf8& text);

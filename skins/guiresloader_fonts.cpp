@@ -328,4 +328,75 @@ void CResLoader::loadOffsets(const CStringUtf8& path, scl::CTextOffset& margins)
     }
 }
 
+void CResLoader::readColorSet(const CXmlElem& node, const CStringUtf8& childName,
+                              bool transparentDefaults, std::vector<std::uint32_t>& colors,
+                              const std::vector<CStringUtf8>& names)
+{
+    const std::uint32_t fallback = transparentDefaults ? 0U : scl::CFontDesc::kDefaultColor;
+    colors.clear();
+    const CXmlElem child = node.findChild(childName);
+    for (const CStringUtf8& name : names) {
+        const TiXmlAttribute* attribute = child.isNull() ? nullptr : child.findAttribute(name);
+        if (attribute == nullptr) {
+            colors.push_back(fallback);
+            continue;
+        }
+        CStringUtf8 text = resFontValue(*attribute);
+        colors.push_back(parseSkinColor(text));
+    }
+}
+
+void CResLoader::loadColorList(const CStringUtf8& path, const CStringUtf8& childName,
+                               bool transparentDefaults, std::vector<std::uint32_t>& colors,
+                               const std::vector<CStringUtf8>& names) const
+{
+    if (!hasNode(path)) {
+        fillDefaultColors(colors, names, transparentDefaults);
+        return;
+    }
+    readColorSet(getNode(path), childName, transparentDefaults, colors, names);
+}
+
+void CResLoader::loadColorListByNames(const CStringUtf8& path, const CStringUtf8& childName,
+                                      bool transparentDefaults, std::vector<std::uint32_t>& colors,
+                                      std::initializer_list<const char*> names) const
+{
+    loadColorList(path, childName, transparentDefaults, colors,
+                  std::vector<CStringUtf8>(names.begin(), names.end()));
+}
+
+void CResLoader::readColorListByNames(const CXmlElem& node, const CStringUtf8& childName,
+                                      bool transparentDefaults, std::vector<std::uint32_t>& colors,
+                                      std::initializer_list<const char*> names)
+{
+    readColorSet(node, childName, transparentDefaults, colors,
+                 std::vector<CStringUtf8>(names.begin(), names.end()));
+}
+
+std::pair<std::uint32_t, std::uint32_t> CResLoader::readBackgroundColors(const CXmlElem& node)
+{
+    const CXmlElem child = node.findChild("background_colors");
+    if (child.isNull()) {
+        return {0U, 0U};
+    }
+    const auto colour = [&child](const char* name) {
+        const TiXmlAttribute* attribute = child.findAttribute(name);
+        if (attribute == nullptr) {
+            return 0U;
+        }
+        CStringUtf8 text = resFontValue(*attribute);
+        return parseSkinColor(text);
+    };
+    return {colour("even"), colour("odd")};
+}
+
+std::pair<std::uint32_t, std::uint32_t>
+CResLoader::loadBackgroundColors(const CStringUtf8& path) const
+{
+    if (!hasNode(path)) {
+        return {0U, 0U};
+    }
+    return readBackgroundColors(getNode(path));
+}
+
 } // namespace Poker::gui

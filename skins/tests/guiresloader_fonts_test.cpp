@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tinyxml.h>
+#include <utility>
 #include <vector>
 
 namespace Poker::gui {
@@ -246,6 +247,40 @@ TEST(ResLoaderReaders, AttributesByPath)
     EXPECT_EQ(colors, (std::vector<std::uint32_t>{0, 0}));
     CResLoader::fillDefaultColors(colors, names, false);
     EXPECT_EQ(colors, (std::vector<std::uint32_t>{0xFF000000U, 0xFF000000U}));
+}
+
+TEST(ResLoaderReaders, ColourListsWithDefaults)
+{
+    CTestSkinFolder skin;
+    skin.loadXml(R"(<skin><chat><colorset text="#FF0000" link="" bad="blue"/>
+        <background_colors even="#00FF00"/></chat><bare/></skin>)");
+    CResLoader& loader = skin.loader();
+    struct Case
+    {
+        const char* path;
+        bool transparent;
+        std::vector<std::uint32_t> expected; // for text, link, bad, missing
+    };
+    const Case cases[] = {
+        {"/chat", false, {0xFF0000FFU, 0xFF000000U, 0U, 0xFF000000U}},
+        {"/chat", true, {0xFF0000FFU, 0xFF000000U, 0U, 0U}},
+        {"/bare", false, {0xFF000000U, 0xFF000000U, 0xFF000000U, 0xFF000000U}},
+        {"/missing", true, {0U, 0U, 0U, 0U}},
+        {"/missing", false, {0xFF000000U, 0xFF000000U, 0xFF000000U, 0xFF000000U}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> colors{7, 7, 7, 7, 7};
+        loader.loadColorListByNames(c.path, "colorset", c.transparent, colors,
+                                    {"text", "link", "bad", "missing"});
+        EXPECT_EQ(colors, c.expected) << c.path << c.transparent;
+    }
+    std::vector<std::uint32_t> colors;
+    CResLoader::readColorListByNames(loader.getNode("/chat"), "colorset", false, colors, {"text"});
+    EXPECT_EQ(colors, (std::vector<std::uint32_t>{0xFF0000FFU}));
+
+    EXPECT_EQ(loader.loadBackgroundColors("/chat"), std::make_pair(0xFF00FF00U, 0U));
+    EXPECT_EQ(loader.loadBackgroundColors("/bare"), std::make_pair(0U, 0U));
+    EXPECT_EQ(loader.loadBackgroundColors("/missing"), std::make_pair(0U, 0U));
 }
 
 } // namespace
