@@ -11,23 +11,6 @@ namespace Poker::gui {
 using orv::base::CStringUtf8;
 using orv::base::system::CMutexLocker;
 
-namespace {
-
-// A stored text that equals its own key cannot be told from a missing one by the text alone:
-// only then is the presence asked for separately, so a found text costs one bundle lookup.
-bool skinTextsFindIn(const CStringBundle& bundle, const CStringUtf8& key,
-                     const CStringUtf8& qualifier, CStringUtf8& text)
-{
-    CStringUtf8 found = bundle.getString(key, qualifier);
-    if (found == key && !bundle.hasString(key, qualifier)) {
-        return false;
-    }
-    text = std::move(found);
-    return true;
-}
-
-} // namespace
-
 CSkinStrings::CSkinStrings() = default;
 
 CSkinStrings::~CSkinStrings() = default;
@@ -47,7 +30,7 @@ CStringUtf8 CSkinStrings::text(const CStringUtf8& key) const
 bool CSkinStrings::find(const CStringUtf8& key, CStringUtf8& text) const
 {
     CMutexLocker lock(m_mutex);
-    return skinTextsFindIn(m_bundle, key, m_qualifier, text);
+    return m_bundle.findString(key, m_qualifier, text);
 }
 
 CStringUtf8 CSkinStrings::qualifier() const
@@ -80,22 +63,11 @@ void CSkinStrings::clear()
     m_bundle.clear();
 }
 
-bool findApplicationText(const CStringUtf8& key, CStringUtf8& text)
-{
-    bool found = false;
-    withApplicationTexts([&](const CStringBundle& bundle) {
-        // The holder's lock is recursive and held here, so the qualifier read is consistent
-        // with the texts.
-        found = skinTextsFindIn(bundle, key, applicationLanguage(), text);
-    });
-    return found;
-}
-
 CSkinLSBase::~CSkinLSBase() = default;
 
 bool CSkinLSBase::findText(const CStringUtf8& key, CStringUtf8& text)
 {
-    return GetSkinStrings().find(key, text) || findApplicationText(key, text);
+    return GetSkinStrings().find(key, text) || Poker::findApplicationText(key, text);
 }
 
 CStringUtf8 CSkinLSBase::GetText(const CStringUtf8& key)
@@ -118,7 +90,7 @@ bool CSkinLSBase::HasText(const CStringUtf8& key)
         return true;
     }
     CStringUtf8 unused;
-    return findApplicationText(key, unused);
+    return Poker::findApplicationText(key, unused);
 }
 
 bool CSkinLSBase::HasFormat(const CStringUtf8& key)

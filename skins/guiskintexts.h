@@ -67,10 +67,6 @@ private:
     CStringBundle m_bundle;
 };
 
-// The application strings in the current application language: the text of the key, found or
-// not (`text` untouched when not).
-bool findApplicationText(const orv::base::CStringUtf8& key, orv::base::CStringUtf8& text);
-
 class CSkinLSBase
 {
 public:

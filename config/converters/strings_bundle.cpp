@@ -254,6 +254,29 @@ bool CStringBundle::hasString(const CStringUtf8& key, const CStringUtf8& qualifi
     return m_texts.find(key) != m_texts.end();
 }
 
+bool CStringBundle::findString(const CStringUtf8& key, const CStringUtf8& qualifier,
+                               CStringUtf8& text) const
+{
+    CMutexLocker lock(m_mutex);
+    if (!qualifier.isEmpty()) {
+        CStringUtf8 qualified(key.length() + qualifier.length() + 2);
+        qualified += key;
+        qualified += '.';
+        qualified += qualifier;
+        const auto it = m_texts.find(qualified);
+        if (it != m_texts.end()) {
+            text = it->second;
+            return true;
+        }
+    }
+    const auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        return false;
+    }
+    text = it->second;
+    return true;
+}
+
 void CStringBundle::setString(const CStringUtf8& key, const CStringUtf8& text)
 {
     CMutexLocker lock(m_mutex);
