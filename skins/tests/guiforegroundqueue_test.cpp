@@ -1,7 +1,10 @@
 #include "config/poker_configuration.h"
 #include "controls/core/scltimer.h"
+#include "controls/widgets/sclwidgetbackend.h"
+#include "controls/widgets/sclwidgetform.h"
 #include "skins/guiforegroundqueue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -272,6 +275,62 @@ TEST_F(ForegroundQueueTest, DelayComesFromTheConfiguration)
                   value > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<std::int32_t>(value));
     }
     configuration.bringTableToFrontAfterMilliseconds = previous;
+}
+
+// The offscreen platform notes that it cannot raise windows or pass size hints on; those notes
+// are the platform's, every other message goes to the test program's handler.
+class CForegroundPlatformNotes
+{
+public:
+    CForegroundPlatformNotes() { s_previous = qInstallMessageHandler(&handle); }
+    ~CForegroundPlatformNotes() { qInstallMessageHandler(s_previous); }
+    CForegroundPlatformNotes(const CForegroundPlatformNotes&) = delete;
+    CForegroundPlatformNotes& operator=(const CForegroundPlatformNotes&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (!text.startsWith(QLatin1String("This plugin does not support")) &&
+            s_previous != nullptr) {
+            s_previous(type, context, text);
+        }
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+TEST(ForegroundQueueFormsTest, FormsComeForwardInTurn)
+{
+    scl::initWidgetBackend();
+    const CForegroundPlatformNotes platformNotes;
+    scl::IForm::setApplicationStateSource([] { return static_cast<int>(Qt::ApplicationActive); });
+    scl::CWidgetForm first;
+    scl::CWidgetForm second;
+    scl::CWidgetForm never; // its window is never created
+    ASSERT_TRUE(first.createTopLevelForm(nullptr));
+    ASSERT_TRUE(second.createTopLevelForm(nullptr));
+    second.setVisible(false);
+    CForegroundQueue queue;
+
+    queue.push(static_cast<scl::IForm*>(nullptr));
+    queue.push(&never);
+    EXPECT_TRUE(queue.queuedWindows().empty());
+
+    queue.push(&first);
+    EXPECT_FALSE(first.isHidden());
+    QApplication::setActiveWindow(static_cast<QWidget*>(first.qObject()));
+    queue.push(&second); // the first one is in front: the second only asks for attention
+    EXPECT_TRUE(second.isHidden());
+    EXPECT_EQ(queue.queuedWindows(), (std::vector<QObject*>{first.qObject(), second.qObject()}));
+
+    queue.pop(&first);
+    EXPECT_FALSE(second.isHidden());
+    EXPECT_EQ(queue.queuedWindows(), std::vector<QObject*>{second.qObject()});
+    queue.pop(&never);
+    queue.pop(&second);
+    EXPECT_TRUE(queue.queuedWindows().empty());
+
+    QApplication::setActiveWindow(nullptr);
+    scl::IForm::setApplicationStateSource(nullptr);
 }
 
 } // namespace
