@@ -33,7 +33,8 @@ void BM_BoxLayoutPassAfterRowToggle(benchmark::State& state)
             auto window = std::make_unique<Poker::scl::CWidgetWindow>(
                 new QWidget(static_cast<QWidget*>(top.qObject())), true);
             window->setGeometry(CPosition(i * 60, r * 30, 50, stretch ? 60 : 25));
-            row.AddItem(Poker::gui::CBoxLayoutItem(window.get(), stretch && i == 0, !stretch));
+            row.AddItem(
+                Poker::gui::CBoxLayoutItem(window.get(), stretch && i == 0, !(stretch && i == 0)));
             windows.push_back(std::move(window));
         }
         const std::uint32_t id = layout.AddRow(row);

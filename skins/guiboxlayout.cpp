@@ -6,11 +6,24 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace Poker::gui {
 
 using scl::CPosition;
 using scl::IWindow;
+
+namespace {
+
+// Layout arithmetic runs in 64 bits and is clamped back: rows whose windows do not all move
+// together make a layout grow with every pass, and coordinates must saturate, not wrap.
+std::int32_t boxLayoutClamped(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
 
 CBoxLayoutItem::CBoxLayoutItem(IWindow* window, bool stretch, bool movable)
     : m_window(window), m_stretch(stretch), m_movable(movable)
@@ -80,11 +93,11 @@ void CBoxLayoutItem::SetTop(std::int32_t y)
         return;
     }
     CPosition position = PresentPosition();
-    const std::int32_t distance = y - position.top();
+    const std::int64_t distance = std::int64_t{y} - position.top();
     if (distance == 0) {
         return;
     }
-    position.y += distance;
+    position.y = boxLayoutClamped(position.y + distance);
     SetGeometry(position);
 }
 
@@ -94,11 +107,11 @@ void CBoxLayoutItem::SetTopAndHeight(std::int32_t y, std::int32_t height)
         return;
     }
     CPosition position = PresentPosition();
-    const std::int32_t distance = y - position.top();
+    const std::int64_t distance = std::int64_t{y} - position.top();
     if (distance == 0 && position.height == height) {
         return;
     }
-    position.y += distance;
+    position.y = boxLayoutClamped(position.y + distance);
     position.height = height;
     SetGeometry(position);
 }
@@ -183,12 +196,12 @@ std::int32_t CBoxLayoutRow::MoveTo(std::int32_t y) const
     if (!m_visible) {
         return 0;
     }
-    const std::int32_t distance = y - LiveBounds().top();
+    const std::int32_t distance = boxLayoutClamped(std::int64_t{y} - LiveBounds().top());
     // A copy: moving a window runs its handlers, which may change or remove this row.
     const std::vector<CBoxLayoutItem> items = m_items;
     for (CBoxLayoutItem item : items) {
         if (item.Window() != nullptr) {
-            item.SetTop(item.PresentPosition().top() + distance);
+            item.SetTop(boxLayoutClamped(std::int64_t{item.PresentPosition().top()} + distance));
         }
     }
     return distance;
@@ -200,20 +213,22 @@ std::int32_t CBoxLayoutRow::LayoutStretch(std::int32_t y, std::int32_t height) c
         return 0;
     }
     const std::int32_t stretchCount = StretchCount();
-    const std::int32_t share = stretchCount > 0 ? (height - FixedHeight()) / stretchCount : 0;
-    const std::int32_t distance = y - LiveBounds().top();
-    std::int32_t growth = 0;
+    const std::int32_t share =
+        stretchCount > 0 ? boxLayoutClamped((std::int64_t{height} - FixedHeight()) / stretchCount)
+                         : 0;
+    const std::int32_t distance = boxLayoutClamped(std::int64_t{y} - LiveBounds().top());
+    std::int64_t growth = 0;
     const std::vector<CBoxLayoutItem> items = m_items;
     for (CBoxLayoutItem item : items) {
         if (item.IsStretch()) {
             const CPosition before = item.PresentPosition();
-            item.SetTopAndHeight(growth + distance + before.top(), share);
+            item.SetTopAndHeight(boxLayoutClamped(growth + distance + before.top()), share);
             const CPosition after = item.PresentPosition();
             if (item.Window() != nullptr) {
-                growth += after.height - before.height;
+                growth += std::int64_t{after.height} - before.height;
             }
         } else if (item.IsMovable()) {
-            item.SetTop(growth + distance + item.PresentPosition().top());
+            item.SetTop(boxLayoutClamped(growth + distance + item.PresentPosition().top()));
         }
     }
     return distance;
@@ -240,13 +255,13 @@ std::int32_t CBoxLayoutRow::StretchCount() const
 
 std::int32_t CBoxLayoutRow::FixedHeight() const
 {
-    std::int32_t height = 0;
+    std::int64_t height = 0;
     for (const CBoxLayoutItem& item : m_items) {
         if (!item.IsStretch() && item.IsShown()) {
             height += item.StoredPosition().height;
         }
     }
-    return height;
+    return boxLayoutClamped(height);
 }
 
 std::uint32_t CBoxLayout::AddRow(const CBoxLayoutRow& row)
@@ -352,21 +367,24 @@ std::int32_t CBoxLayout::VisibleStretchRowCount() const
 
 std::int32_t CBoxLayout::FixedHeight() const
 {
-    std::int32_t height = 0;
+    std::int64_t height = 0;
     for (const auto& entry : m_rows) {
         if (entry.second.IsVisible() && !entry.second.HasStretch()) {
             height += entry.second.StoredBounds().height;
         }
     }
-    return height;
+    return boxLayoutClamped(height);
 }
 
 void CBoxLayout::Layout()
 {
     const CPosition total = LiveBounds();
     const std::int32_t stretchRows = VisibleStretchRowCount();
-    const std::int32_t share = stretchRows > 0 ? (total.height - FixedHeight()) / stretchRows : 0;
-    std::int32_t y = total.top();
+    const std::int32_t share =
+        stretchRows > 0
+            ? boxLayoutClamped((std::int64_t{total.height} - FixedHeight()) / stretchRows)
+            : 0;
+    std::int64_t y = total.top();
     std::int32_t reported = 0;
 
     // Moving windows runs their handlers, which may remove rows or windows, or destroy this
@@ -380,14 +398,14 @@ void CBoxLayout::Layout()
         const CBoxLayoutRow row = *found;
         std::int32_t distance = 0;
         if (row.HasStretch()) {
-            distance = row.LayoutStretch(y, share);
+            distance = row.LayoutStretch(boxLayoutClamped(y), share);
         } else if (row.HasMovable()) {
-            distance = row.MoveTo(y);
+            distance = row.MoveTo(boxLayoutClamped(y));
         }
         if (!alive) {
             return;
         }
-        if (std::abs(distance) != std::abs(reported)) {
+        if (std::llabs(std::int64_t{distance}) != std::llabs(std::int64_t{reported})) {
             reported = distance;
         }
         y += row.LiveBounds().height;

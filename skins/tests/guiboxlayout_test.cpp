@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,14 @@ TEST_F(BoxLayoutTest, MoveToMovesEveryItemOfTheRow)
     row.Hide();
     EXPECT_EQ(row.MoveTo(0), 0);
     EXPECT_EQ(movable->geometry(), CPosition(0, 150, 50, 20));
+}
+
+TEST_F(BoxLayoutTest, FarMovesSaturateInsteadOfWrapping)
+{
+    auto far = window(CPosition(0, 2000000000, 50, 10));
+    const CBoxLayoutRow row = rowOf({CBoxLayoutItem(far.get(), false, true)});
+    EXPECT_EQ(row.MoveTo(-2000000000), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(far->geometry().y, 2000000000 + std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(BoxLayoutTest, ControlsArePlacedByTheTopEdgeOfTheirDesignPosition)
