@@ -259,7 +259,10 @@ bool CStringBundle::findString(const CStringUtf8& key, const CStringUtf8& qualif
 {
     CMutexLocker lock(m_mutex);
     if (!qualifier.isEmpty()) {
-        CStringUtf8 qualified(key.length() + qualifier.length() + 2);
+        // The hottest lookup of the windows' texts: the qualified key is built in a buffer that
+        // keeps its room between calls instead of a new allocation each time.
+        thread_local CStringUtf8 qualified;
+        qualified.clear();
         qualified += key;
         qualified += '.';
         qualified += qualifier;
