@@ -43,6 +43,13 @@ orv::base::CStringUtf8 applicationText(const orv::base::CStringUtf8& key)
     return holder.bundle.getString(key, holder.qualifier);
 }
 
+bool findApplicationText(const orv::base::CStringUtf8& key, orv::base::CStringUtf8& text)
+{
+    orv::base::system::CMutexLocker lock(applicationTextsHolder().mutex);
+    CApplicationTextsHolder& holder = applicationTextsHolder();
+    return holder.bundle.findString(key, holder.qualifier, text);
+}
+
 orv::base::CStringUtf8 applicationLanguage()
 {
     orv::base::system::CMutexLocker lock(applicationTextsHolder().mutex);

@@ -17,6 +17,9 @@ template <typename Use> void withApplicationTexts(Use&& use);
 
 // The text of `key` in the current language: the key itself when there is none.
 orv::base::CStringUtf8 applicationText(const orv::base::CStringUtf8& key);
+// The text of `key` in the current language into `text`; false (`text` untouched) when there
+// is none.
+bool findApplicationText(const orv::base::CStringUtf8& key, orv::base::CStringUtf8& text);
 // The current language qualifier ("de", "ru", ...; empty for English).
 orv::base::CStringUtf8 applicationLanguage();
 void setApplicationLanguage(const orv::base::CStringUtf8& qualifier);

@@ -254,6 +254,32 @@ bool CStringBundle::hasString(const CStringUtf8& key, const CStringUtf8& qualifi
     return m_texts.find(key) != m_texts.end();
 }
 
+bool CStringBundle::findString(const CStringUtf8& key, const CStringUtf8& qualifier,
+                               CStringUtf8& text) const
+{
+    CMutexLocker lock(m_mutex);
+    if (!qualifier.isEmpty()) {
+        // The hottest lookup of the windows' texts: the qualified key is built in a buffer that
+        // keeps its room between calls instead of a new allocation each time.
+        thread_local CStringUtf8 qualified;
+        qualified.clear();
+        qualified += key;
+        qualified += '.';
+        qualified += qualifier;
+        const auto it = m_texts.find(qualified);
+        if (it != m_texts.end()) {
+            text = it->second;
+            return true;
+        }
+    }
+    const auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        return false;
+    }
+    text = it->second;
+    return true;
+}
+
 void CStringBundle::setString(const CStringUtf8& key, const CStringUtf8& text)
 {
     CMutexLocker lock(m_mutex);

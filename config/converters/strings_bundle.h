@@ -60,6 +60,10 @@ public:
                                      const orv::base::CStringUtf8& qualifier) const;
     bool hasString(const orv::base::CStringUtf8& key,
                    const orv::base::CStringUtf8& qualifier) const;
+    // getString and hasString in one lookup: the stored text into `text` and true, or false
+    // with `text` untouched.
+    bool findString(const orv::base::CStringUtf8& key, const orv::base::CStringUtf8& qualifier,
+                    orv::base::CStringUtf8& text) const;
 
     // Stores the text as it is (no unescaping), replacing a stored one.
     void setString(const orv::base::CStringUtf8& key, const orv::base::CStringUtf8& text);

@@ -148,7 +148,8 @@ TEST_F(StringsBundleTest, MissingFileLeavesTheBundleEmpty)
 TEST_F(StringsBundleTest, QualifiedLookups)
 {
     CStringBundle bundle;
-    bundle.loadFromFile(writeFile("greeting:=Hello\ngreeting.de:=Hallo\nempty\n").c_str());
+    bundle.loadFromFile(
+        writeFile("greeting:=Hello\ngreeting.de:=Hallo\nempty\nself:=self\n").c_str());
     struct
     {
         const char* key;
@@ -163,11 +164,16 @@ TEST_F(StringsBundleTest, QualifiedLookups)
         {"missing", "de", "missing", false},
         {"missing", "", "missing", false},
         {"empty", "", "", true},
+        {"self", "de", "self", true},
+        {"a-much-longer-key-than-the-others", "de", "a-much-longer-key-than-the-others", false},
     };
     for (const auto& lookup : lookups) {
         SCOPED_TRACE(std::string(lookup.key) + "/" + lookup.qualifier);
         EXPECT_EQ(bundle.getString(lookup.key, lookup.qualifier), lookup.text);
         EXPECT_EQ(bundle.hasString(lookup.key, lookup.qualifier), lookup.has);
+        CStringUtf8 found("untouched");
+        EXPECT_EQ(bundle.findString(lookup.key, lookup.qualifier, found), lookup.has);
+        EXPECT_EQ(found, lookup.has ? CStringUtf8(lookup.text) : CStringUtf8("untouched"));
     }
 }
 
