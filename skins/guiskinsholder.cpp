@@ -52,7 +52,16 @@ void CSkinsHolder::Scan(const CStringUtf8& contentFolder)
     const QDir kindDir(orv::base::toQString(kindPath));
     const QStringList names = kindDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : names) {
-        ReadDescription(CResFSDataProvider::CombinePath(kindPath, orv::base::fromQString(name)));
+        const CStringUtf8 skinFolder =
+            CResFSDataProvider::CombinePath(kindPath, orv::base::fromQString(name));
+        // A linked folder that leads out of the content could be chosen but never restored
+        // (stored choices must stay inside), so it is not offered at all.
+        if (!CResFSDataProvider::IsPathInside(m_root, skinFolder)) {
+            ORV_LOG(skinsHolderLogger(), orv::base::logging::WARN, "Skin '", skinFolder,
+                    "' leads out of the content folder; not listed");
+            continue;
+        }
+        ReadDescription(skinFolder);
     }
     const CStringUtf8 defaultSuffix = CStringUtf8("/") + m_defaultSkin;
     std::stable_sort(m_descriptions.begin(), m_descriptions.end(),

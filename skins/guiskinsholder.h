@@ -4,8 +4,8 @@
 // Skins live under the content folder as skins/<kind>/<name>/. A folder is listed when it has a
 // "description.xml" (title and setup picture); it counts as installed when it also has
 // "res.xml". The skin named after the holder's default ("base") is listed first, the others in
-// byte order of their paths. A folder whose "description.xml" cannot be read is left out with a
-// log line; the rest of the list is still built.
+// byte order of their paths. A folder whose "description.xml" cannot be read, or that leads out
+// of the content folder through a link, is left out with a log line; the rest is still listed.
 //
 // GUI thread only; nothing here is locked.
 

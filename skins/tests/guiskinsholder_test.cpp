@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Poker::gui {
@@ -39,24 +40,33 @@ TEST_F(SkinsHolderTest, ListsTheDefaultFirstThenByteOrderAndOnlyFoldersWithADesc
     writeSkin("client", "notinstalled", false, true);
     writeSkin("client", "abase"); // ends with "base" but is not the default
     ASSERT_TRUE(writeFile(home() + QStringLiteral("/content/skins/client/plainfile"), "x"));
+    // A link to a skin outside the content folder is not offered; one inside it is.
+    writeSkinAt(home() + QStringLiteral("/outside/far"), "far");
+    ASSERT_EQ(::symlink(qPrintable(home() + QStringLiteral("/outside/far")),
+                        qPrintable(skinFolder("client", "far"))),
+              0);
+    ASSERT_EQ(::symlink(qPrintable(skinFolder("client", "classic")),
+                        qPrintable(skinFolder("client", "linkedclassic"))),
+              0);
 
     CSkinsHolder holder(CStringUtf8("skins/client"), CStringUtf8("base"));
     holder.Scan(content());
 
-    EXPECT_EQ(listedNames(holder),
-              (std::vector<std::string>{"base", "Dark", "abase", "classic", "notinstalled"}));
+    EXPECT_EQ(listedNames(holder), (std::vector<std::string>{"base", "Dark", "abase", "classic",
+                                                             "linkedclassic", "notinstalled"}));
     const CSkinDescription& base = holder[0];
     EXPECT_EQ(base.path, utf8(skinFolder("client", "base")));
     EXPECT_EQ(base.title, CStringUtf8("client/base"));
     EXPECT_EQ(base.setupImage, CStringUtf8("img/setup.png"));
     EXPECT_TRUE(CSkinsHolder::IsSkinInstalled(base));
-    EXPECT_FALSE(CSkinsHolder::IsSkinInstalled(holder[4]));
+    EXPECT_FALSE(CSkinsHolder::IsSkinInstalled(holder[5]));
 
     // Rescan sees a skin installed since, with the stored root.
     writeSkin("client", "added");
     holder.Rescan();
-    EXPECT_EQ(listedNames(holder), (std::vector<std::string>{"base", "Dark", "abase", "added",
-                                                             "classic", "notinstalled"}));
+    EXPECT_EQ(listedNames(holder),
+              (std::vector<std::string>{"base", "Dark", "abase", "added", "classic",
+                                        "linkedclassic", "notinstalled"}));
 }
 
 // One broken download must not hide the other skins: the broken one is left out, the rest
