@@ -1,0 +1,25 @@
+#pragma once
+// The money formatter of the whole client: an amount in minor units of its money type as the
+// text the player reads, in the money type the player prefers (pokerformatsource.h) when an
+// exchange rate allows, shaped by that currency's record (format text, precision, separators,
+// grouping). Tournament chips ('T') are never converted and never take the locale's separators.
+//
+// GUI thread (the currency and preference sources copy their values out under their locks).
+
+#include "base/string_utf8.h"
+
+#include <cstdint>
+
+namespace Poker::gui {
+
+// withCurrencyFormat puts the number into the currency's format text ("$%1"); withZeroInteger
+// writes "0" before a fraction of a zero integer part ("0.50", else ".50"); withTrailingZeros
+// gives a whole amount the separator and the shown precision's zeros ("1,000.00"). Most
+// callers pass (true, true, false). The fraction is cut to the shown precision, never rounded.
+orv::base::CStringUtf8 formatFunds(std::int64_t amount, int moneyType, bool withCurrencyFormat,
+                                   bool withZeroInteger, bool withTrailingZeros);
+
+// formatFunds(amount, moneyType, true, true, false): the money text of an amount.
+orv::base::CStringUtf8 formatFunds(std::int64_t amount, int moneyType);
+
+} // namespace Poker::gui

@@ -1,0 +1,154 @@
+// The money formatter over the test's own currencies, rates and preferred money type.
+
+#include "config/display_amounts.h"
+#include "forms/framework/format/pokertextformat_money.h"
+#include "forms/framework/format/tests/pokerformat_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace Poker::gui {
+namespace {
+
+using formattest::CFakeCurrencies;
+using formattest::CFakeFormatSource;
+using orv::base::CStringUtf8;
+
+CCurrencyInfo makeCurrency(int moneyType, int precision, int shown, char groupType,
+                           const char* format, std::uint32_t extraFlags = 0)
+{
+    CCurrencyInfo currency;
+    currency.setMoneyType(moneyType);
+    currency.setPrecision(precision);
+    currency.setShownPrecision(shown);
+    currency.setDecimalSeparator(".");
+    currency.setDigitGroupSeparator(",");
+    currency.setDigitGroupType(groupType);
+    currency.setFormat(format);
+    currency.setFlags(currency.flags() | extraFlags);
+    return currency;
+}
+
+CStringUtf8 gMoneyTestLanguage;
+
+CStringUtf8 moneyTestLanguage()
+{
+    return gMoneyTestLanguage;
+}
+
+// 'D' dollars (cents, grouped by threes), 'S' the same shown with one decimal, 'C' and 'B'
+// whole units grouped the other two ways, 'E' euros in the language's separators, 'T'
+// tournament chips that ask for the language's separators too. One D is worth two E.
+class PokerTextFormatMoneyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        currencies.add(makeCurrency('D', 2, 2, 'A', "$%1"));
+        currencies.add(makeCurrency('S', 2, 1, 'A', "$%1"));
+        currencies.add(makeCurrency('C', 0, 0, 'C', "%1"));
+        currencies.add(makeCurrency('B', 0, 0, 'B', "%1"));
+        currencies.add(makeCurrency('E', 2, 2, 'A', "%1 EUR", CCurrencyInfo::kUseSystemLocale));
+        currencies.add(makeCurrency('T', 0, 0, 'A', "%1", CCurrencyInfo::kUseSystemLocale));
+        currencies.addRate('D', 'E', 200000);
+        currencies.addRate('T', 'D', 100000);
+        gMoneyTestLanguage = "";
+        setLanguageCodeSource(&moneyTestLanguage);
+    }
+    void TearDown() override { setLanguageCodeSource(nullptr); }
+
+    CFakeCurrencies currencies;
+    CFakeFormatSource preference;
+};
+
+struct SFundsCase
+{
+    const char* name;
+    std::int64_t amount;
+    int moneyType;
+    bool withCurrencyFormat;
+    bool withZeroInteger;
+    bool withTrailingZeros;
+    const char* expected;
+};
+
+TEST_F(PokerTextFormatMoneyTest, FormatsInTheAmountsOwnCurrency)
+{
+    const SFundsCase cases[] = {
+        {"grouped with fraction", 123456, 'D', true, true, false, "$1,234.56"},
+        {"shown precision cuts, never rounds", 123456, 'S', true, true, false, "$1,234.5"},
+        {"shown precision cuts 0.99", 99, 'S', true, true, false, "$0.9"},
+        {"whole amount", 100000, 'D', true, true, false, "$1,000"},
+        {"whole amount with trailing zeros", 100000, 'D', true, true, true, "$1,000.00"},
+        {"cents with zero integer", 50, 'D', true, true, false, "$0.50"},
+        {"cents without zero integer", 50, 'D', true, false, false, "$.50"},
+        {"negative stays inside the format", -50, 'D', true, true, false, "$-0.50"},
+        {"negative grouped", -123456, 'D', true, true, false, "$-1,234.56"},
+        {"bare number", 123456, 'D', false, true, false, "1,234.56"},
+        {"zero", 0, 'D', true, true, false, "$0"},
+        {"zero with trailing zeros", 0, 'D', true, true, true, "$0.00"},
+        {"group type C", 1234567, 'C', true, true, false, "12,34,567"},
+        {"group type B", 1234567, 'B', true, true, false, "1234,567"},
+        {"short amounts are not grouped", 999, 'C', true, true, false, "999"},
+        {"no currency record: bare minor units", 123456, 'Q', true, true, false, "123456"},
+        {"largest amount", INT64_MAX, 'D', false, true, false, "92,233,720,368,547,758.07"},
+        {"smallest amount", INT64_MIN, 'D', false, true, false, "-92,233,720,368,547,758.08"},
+    };
+    for (const SFundsCase& c : cases) {
+        EXPECT_EQ(formatFunds(c.amount, c.moneyType, c.withCurrencyFormat, c.withZeroInteger,
+                              c.withTrailingZeros),
+                  c.expected)
+            << c.name;
+    }
+    EXPECT_EQ(formatFunds(123456, 'D'), "$1,234.56");
+}
+
+TEST_F(PokerTextFormatMoneyTest, ConvertsIntoThePreferredMoneyType)
+{
+    struct SCase
+    {
+        const char* name;
+        int preferred;
+        std::int64_t amount;
+        int moneyType;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"converted at the rate", 'E', 12345, 'D', "246.90 EUR"},
+        {"no preference", kNoMoneyType, 12345, 'D', "$123.45"},
+        {"same type", 'D', 12345, 'D', "$123.45"},
+        {"no rate: own type, silently", 'D', 12345, 'E', "123.45 EUR"},
+        // A rate from chips exists, yet chips are never converted.
+        {"tournament chips never converted", 'D', 1500, 'T', "1,500"},
+    };
+    for (const SCase& c : cases) {
+        preference.moneyType = c.preferred;
+        EXPECT_EQ(formatFunds(c.amount, c.moneyType), c.expected) << c.name;
+    }
+}
+
+TEST_F(PokerTextFormatMoneyTest, UsesTheLanguagesSeparatorsWhereTheCurrencyAsks)
+{
+    struct SCase
+    {
+        const char* language;
+        std::int64_t amount;
+        int moneyType;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"", 123456, 'E', "1,234.56 EUR"},
+        {"de", 123456, 'E', "1.234,56 EUR"},
+        // Chips keep their own record's separators whatever the currency asks.
+        {"de", 1234567, 'T', "1,234,567"},
+        // A currency without the flag keeps its own.
+        {"de", 123456, 'D', "$1,234.56"},
+    };
+    for (const SCase& c : cases) {
+        gMoneyTestLanguage = c.language;
+        EXPECT_EQ(formatFunds(c.amount, c.moneyType), c.expected)
+            << c.language << " " << static_cast<char>(c.moneyType);
+    }
+}
+
+} // namespace
+} // namespace Poker::gui
