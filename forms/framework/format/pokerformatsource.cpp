@@ -34,4 +34,10 @@ bool formatPrefersTicketsNearExpiration()
     return source != nullptr && source->preferTicketsNearExpiration();
 }
 
+bool formatUsesSummarizedPrizePool()
+{
+    const IPokerFormatSource* source = pokerFormatSource();
+    return source != nullptr && source->useSummarizedPrizePoolDisplay();
+}
+
 } // namespace Poker::gui

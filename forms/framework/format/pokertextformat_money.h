@@ -10,7 +10,14 @@
 
 #include <cstdint>
 
+namespace Poker {
+class CPlayerInTournamentInfo;
+class CTournamentInfo;
+} // namespace Poker
+
 namespace Poker::gui {
+
+class CSkinLSBase;
 
 // withCurrencyFormat puts the number into the currency's format text ("$%1"); withZeroInteger
 // writes "0" before a fraction of a zero integer part ("0.50", else ".50"); withTrailingZeros
@@ -21,5 +28,11 @@ orv::base::CStringUtf8 formatFunds(std::int64_t amount, int moneyType, bool with
 
 // formatFunds(amount, moneyType, true, true, false): the money text of an amount.
 orv::base::CStringUtf8 formatFunds(std::int64_t amount, int moneyType);
+
+// What the player won in the tournament: the ticket or token prize, the main and second prizes
+// (one sum when the brand summarizes prizes of the tournament's own money type), the winner's
+// special prize, joined by " + ", and the second prize's ticket behind " + " in every case.
+orv::base::CStringUtf8 formatTournamentPrize(CSkinLSBase& source, const CTournamentInfo& tournament,
+                                             const CPlayerInTournamentInfo& result);
 
 } // namespace Poker::gui

@@ -81,9 +81,11 @@ public:
 
     int preferredMoneyType() const override { return moneyType; }
     bool preferTicketsNearExpiration() const override { return nearExpiration; }
+    bool useSummarizedPrizePoolDisplay() const override { return summarizedPrizePool; }
 
     int moneyType = kNoMoneyType;
     bool nearExpiration = false;
+    bool summarizedPrizePool = false;
 };
 
 } // namespace Poker::gui::formattest

@@ -1,8 +1,11 @@
 // The money formatter over the test's own currencies, rates and preferred money type.
 
+#include "config/converters/application_texts.h"
 #include "config/display_amounts.h"
 #include "forms/framework/format/pokertextformat_money.h"
 #include "forms/framework/format/tests/pokerformat_test_support.h"
+#include "protocol/records/player_in_tournament_info.h"
+#include "protocol/records/tournament_info.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,99 @@ TEST_F(PokerTextFormatMoneyTest, UsesTheLanguagesSeparatorsWhereTheCurrencyAsks)
         gMoneyTestLanguage = c.language;
         EXPECT_EQ(formatFunds(c.amount, c.moneyType), c.expected)
             << c.language << " " << static_cast<char>(c.moneyType);
+    }
+}
+
+struct SPrizeCase
+{
+    const char* name;
+    bool summarized;
+    int prize2MoneyType;
+    std::uint32_t flags;
+    const char* ticketName;
+    const char* secondTicketName;
+    int place;
+    std::int64_t mainPrize;
+    std::int64_t secondPrize;
+    bool wonTicket;
+    bool wonTokenPrize;
+    bool secondPrizeWonGrantTicket;
+    const char* expected;
+};
+
+class PokerTextFormatPrizeTest : public PokerTextFormatMoneyTest
+{
+protected:
+    void SetUp() override
+    {
+        PokerTextFormatMoneyTest::SetUp();
+        withApplicationTexts([](CStringBundle& bundle) {
+            bundle.loadFromKeyTexts({{"pokerformatter.ticket", "App ticket%1"}});
+        });
+    }
+    void TearDown() override
+    {
+        withApplicationTexts([](CStringBundle& bundle) { bundle.loadFromKeyTexts({}); });
+        PokerTextFormatMoneyTest::TearDown();
+    }
+
+    formattest::CFakeTextSource texts{{
+        {"pokerformatter.ticket", "Ticket %1"},
+        {"pokerformatter.token", "Token %1"},
+        {"pokerformatter.special-prize", "Trophy"},
+    }};
+};
+
+TEST_F(PokerTextFormatPrizeTest, WritesThePlayersPrize)
+{
+    constexpr std::uint32_t kSpecial = CTournamentInfo::kFlagHasSpecialPrize;
+    const SPrizeCase cases[] = {
+        {"main prize", false, 'D', 0, "", "", 2, 123456, 0, false, false, false, "$1,234.56"},
+        {"main and second", false, 'E', 0, "", "", 2, 100, 500, false, false, false, "$1 + 5 EUR"},
+        {"second alone", false, 'E', 0, "", "", 2, 0, 500, false, false, false, "5 EUR"},
+        {"summarized in the same type", true, 'D', 0, "", "", 2, 100, 50, false, false, false,
+         "$1.50"},
+        {"summarized keeps other types apart", true, 'E', 0, "", "", 2, 100, 500, false, false,
+         false, "$1 + 5 EUR"},
+        {"named ticket", false, 'D', 0, "Sunday Sat", "", 2, 0, 0, true, false, false,
+         "Sunday Sat"},
+        {"unnamed ticket at its price", false, 'D', 0, "", "", 2, 0, 0, true, false, false,
+         "Ticket $10"},
+        {"ticket and money", false, 'D', 0, "", "", 2, 250, 0, true, false, false,
+         "Ticket $10 + $2.50"},
+        {"token prize", false, 'D', 0, "", "", 2, 0, 0, false, true, false, "Token $2"},
+        {"winner's special prize", false, 'D', kSpecial, "", "", 0, 100, 0, false, false, false,
+         "$1 + Trophy"},
+        {"special prize only for the winner", false, 'D', kSpecial, "", "", 1, 100, 0, false, false,
+         false, "$1"},
+        {"second prize ticket by name", false, 'D', 0, "", "Gold", 2, 100, 0, false, false, true,
+         "$1 + Gold"},
+        // The second prize's ticket brings its own " + ", even behind nothing.
+        {"second prize ticket alone", false, 'D', 0, "", "Gold", 2, 0, 0, false, false, true,
+         " + Gold"},
+        {"unnamed second prize ticket", false, 'D', 0, "", "", 2, 0, 0, false, false, true,
+         " + App ticket"},
+        {"nothing won", false, 'D', 0, "", "", 5, 0, 0, false, false, false, ""},
+    };
+    for (const SPrizeCase& c : cases) {
+        preference.summarizedPrizePool = c.summarized;
+        CTournamentInfo tournament;
+        tournament.MT = 'D';
+        tournament.prize2MoneyType = c.prize2MoneyType;
+        tournament.flags = c.flags;
+        tournament.grantTicketTName = c.ticketName;
+        tournament.p2grantTicketTName = c.secondTicketName;
+        tournament.ticketPrice = 1000;
+        tournament.tokenPrizeMoneyType = 'D';
+        tournament.tokenPrizeAmount = 200;
+        CPlayerInTournamentInfo result;
+        result.place = c.place;
+        result.mainPrizeAmount = c.mainPrize;
+        result.secondPrizeAmount = c.secondPrize;
+        result.wonTicket = c.wonTicket;
+        result.wonTokenPrize = c.wonTokenPrize;
+        result.secondPrizeWonGrantTicket = c.secondPrizeWonGrantTicket;
+        EXPECT_EQ(formatTournamentPrize(texts, tournament, result), c.expected) << c.name;
     }
 }
 
