@@ -3,8 +3,11 @@
 #include "config/converters/application_texts.h"
 #include "config/display_amounts.h"
 #include "forms/framework/format/pokerformatsource.h"
+#include "game/text_helpers.h"
 #include "protocol/records/player_in_tournament_info.h"
+#include "protocol/records/prize_distribution.h"
 #include "protocol/records/tournament_info.h"
+#include "protocol/records/tournament_info_ex.h"
 #include "skins/guiskintexts.h"
 
 namespace Poker::gui {
@@ -14,6 +17,10 @@ using orv::base::CStringUtf8;
 namespace {
 
 constexpr const char* kPrizeJoin = " + ";
+// The second prize's ticket is paid out of the entry's main prize.
+constexpr std::int32_t kSecondTicketFromMainPrize = 'R';
+// The prize list gives each place its share of the pool.
+constexpr std::int32_t kPercentDistribution = 'T';
 
 // Appends a part behind " + " when both it and the text so far are not empty.
 void appendPrizePart(CStringUtf8& text, const CStringUtf8& part)
@@ -78,6 +85,22 @@ CStringUtf8 formatTournamentPrize(CSkinLSBase& source, const CTournamentInfo& to
                 : applicationText("pokerformatter.ticket").arg(CStringUtf8()));
     }
     return text;
+}
+
+CStringUtf8 formatPlacePrizeAmount(const CTournamentInfoEx& tournament,
+                                   const CTournamentPrizeDistribution& entry)
+{
+    std::int64_t amount = entry.mainPrizeAmount;
+    if (tournament.prize2Distribution == kSecondTicketFromMainPrize &&
+        entry.secondPrizeHasGrantTicket && amount >= tournament.prize2GrantTicketPrice) {
+        amount -= tournament.prize2GrantTicketPrice;
+    }
+    const CStringUtf8 money = formatFunds(amount, tournament.MT);
+    if (tournament.prizeDistribution == kPercentDistribution &&
+        (amount == 0 || entry.mainPrizePercent != 0.0)) {
+        return CStringUtf8("%1 (%2%%)").arg(money, formatPercent(entry.mainPrizePercent, 2));
+    }
+    return money;
 }
 
 } // namespace Poker::gui

@@ -13,6 +13,8 @@
 namespace Poker {
 class CPlayerInTournamentInfo;
 class CTournamentInfo;
+class CTournamentInfoEx;
+class CTournamentPrizeDistribution;
 } // namespace Poker
 
 namespace Poker::gui {
@@ -34,5 +36,11 @@ orv::base::CStringUtf8 formatFunds(std::int64_t amount, int moneyType);
 // special prize, joined by " + ", and the second prize's ticket behind " + " in every case.
 orv::base::CStringUtf8 formatTournamentPrize(CSkinLSBase& source, const CTournamentInfo& tournament,
                                              const CPlayerInTournamentInfo& result);
+
+// The main prize of a prize-list entry in the tournament's money type, less the second prize's
+// ticket where the tournament pays that ticket out of the main prize ('R') and the prize covers
+// it; "amount (12.50%)" where the distribution is in percentages.
+orv::base::CStringUtf8 formatPlacePrizeAmount(const CTournamentInfoEx& tournament,
+                                              const CTournamentPrizeDistribution& entry);
 
 } // namespace Poker::gui

@@ -5,7 +5,9 @@
 #include "forms/framework/format/pokertextformat_money.h"
 #include "forms/framework/format/tests/pokerformat_test_support.h"
 #include "protocol/records/player_in_tournament_info.h"
+#include "protocol/records/prize_distribution.h"
 #include "protocol/records/tournament_info.h"
+#include "protocol/records/tournament_info_ex.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,43 @@ TEST_F(PokerTextFormatPrizeTest, WritesThePlayersPrize)
         result.wonTokenPrize = c.wonTokenPrize;
         result.secondPrizeWonGrantTicket = c.secondPrizeWonGrantTicket;
         EXPECT_EQ(formatTournamentPrize(texts, tournament, result), c.expected) << c.name;
+    }
+}
+
+TEST_F(PokerTextFormatMoneyTest, WritesThePlacesMainPrize)
+{
+    struct SCase
+    {
+        const char* name;
+        int prizeDistribution;
+        int secondPrizeDistribution;
+        std::int64_t mainPrize;
+        double percent;
+        bool secondPrizeHasGrantTicket;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"with its share", 'T', 'S', 5000, 0.125, false, "$50 (12.50%)"},
+        {"share cut, not rounded", 'T', 'S', 5000, 0.33339, false, "$50 (33.33%)"},
+        {"no share known", 'T', 'S', 5000, 0.0, false, "$50"},
+        {"nothing yet", 'T', 'S', 0, 0.0, false, "$0 (0.00%)"},
+        {"amounts, not shares", 'S', 'S', 5000, 0.125, false, "$50"},
+        {"ticket paid out of the prize", 'S', 'R', 5000, 0.0, true, "$40"},
+        {"prize below the ticket", 'S', 'R', 500, 0.0, true, "$5"},
+        {"entry without the ticket", 'S', 'R', 5000, 0.0, false, "$50"},
+        {"tickets of another kind", 'S', 'G', 5000, 0.0, true, "$50"},
+    };
+    for (const SCase& c : cases) {
+        CTournamentInfoEx tournament;
+        tournament.MT = 'D';
+        tournament.prizeDistribution = c.prizeDistribution;
+        tournament.prize2Distribution = c.secondPrizeDistribution;
+        tournament.prize2GrantTicketPrice = 1000;
+        CTournamentPrizeDistribution entry;
+        entry.mainPrizeAmount = c.mainPrize;
+        entry.mainPrizePercent = c.percent;
+        entry.secondPrizeHasGrantTicket = c.secondPrizeHasGrantTicket;
+        EXPECT_EQ(formatPlacePrizeAmount(tournament, entry), c.expected) << c.name;
     }
 }
 
