@@ -3,6 +3,8 @@
 #include "config/converters/application_texts.h"
 #include "config/display_amounts.h"
 #include "forms/framework/format/pokerformatsource.h"
+#include "game/money_helpers.h"
+#include "game/money_type_letters.h"
 #include "game/text_helpers.h"
 #include "protocol/records/player_in_tournament_info.h"
 #include "protocol/records/prize_distribution.h"
@@ -32,6 +34,101 @@ void appendPrizePart(CStringUtf8& text, const CStringUtf8& part)
         text += kPrizeJoin;
     }
     text += part;
+}
+
+// The second prize is a ticket ('G'), or a ticket paid out of the main prize ('R').
+bool paysSecondPrizeTicket(const CTournamentInfoEx& tournament)
+{
+    return tournament.prize2Distribution == 'G' ||
+           tournament.prize2Distribution == kSecondTicketFromMainPrize;
+}
+
+// What the entries paid in: entries x (buy-in + entry fee) + extra buy-in; false when the
+// record's numbers overflow.
+bool paidInAmount(const CTournamentInfoEx& tournament, std::int64_t& paidIn)
+{
+    std::int64_t perEntry = 0;
+    std::int64_t entries = 0;
+    return !__builtin_add_overflow(tournament.getBuyIn(false), tournament.getEntryFee(false),
+                                   &perEntry) &&
+           !__builtin_mul_overflow(perEntry, static_cast<std::int64_t>(tournament.numEntries),
+                                   &entries) &&
+           !__builtin_add_overflow(entries, tournament.extraBuyIn, &paidIn);
+}
+
+CStringUtf8 buildPrizePool(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                           const std::vector<CTournamentPrizeDistribution>& prizes, bool withBounty,
+                           CStringUtf8* overlay)
+{
+    CStringUtf8 text;
+    const std::int64_t fullPool = tournament.prizePool();
+    if (tournament.prizeDistribution == 'P' && fullPool == 0) {
+        text += source.GetText("pokerformatter.spin-and-go-prize-pool-undefined");
+    }
+    const bool ticketFromMain = tournament.prize2Distribution == kSecondTicketFromMainPrize;
+    std::int64_t ticketsFromMain = 0;
+    if (ticketFromMain) {
+        for (const CTournamentPrizeDistribution& entry : prizes) {
+            if (entry.secondPrizeHasGrantTicket &&
+                entry.mainPrizeAmount >= tournament.prize2GrantTicketPrice) {
+                ++ticketsFromMain;
+            }
+        }
+    }
+    std::int64_t pool = fullPool;
+    if (ticketFromMain && ticketsFromMain > 0) {
+        std::int64_t tickets = 0;
+        const bool overflow =
+            __builtin_mul_overflow(ticketsFromMain, tournament.prize2GrantTicketPrice, &tickets);
+        pool = overflow || tickets > pool ? 0 : pool - tickets;
+    }
+    std::int64_t second = tournament.prize2;
+    std::int64_t bounty = tournament.bountyPrizePool;
+    if (formatUsesSummarizedPrizePool()) {
+        if (tournament.prize2MoneyType == tournament.MT &&
+            !__builtin_add_overflow(pool, second, &pool)) {
+            second = 0;
+        }
+        if (withBounty && tournament.bnty_useKnockout &&
+            tournament.bnty_MoneyType == tournament.MT &&
+            !__builtin_add_overflow(pool, bounty, &pool)) {
+            bounty = 0;
+        }
+    }
+    std::int64_t paidIn = 0;
+    if (overlay != nullptr && paidInAmount(tournament, paidIn) && pool >= paidIn) {
+        *overlay = formatFunds(pool - paidIn, tournament.MT);
+    }
+    if (pool > 0) {
+        text += formatFunds(pool, tournament.MT);
+    }
+    if (second > 0) {
+        if (!text.isEmpty()) {
+            text += kPrizeJoin;
+        }
+        text += formatFunds(second, tournament.prize2MoneyType);
+    } else if (paysSecondPrizeTicket(tournament) && (!ticketFromMain || ticketsFromMain > 1)) {
+        if (!text.isEmpty()) {
+            text += kPrizeJoin;
+        }
+        if (ticketFromMain && ticketsFromMain > 1) {
+            text += applicationText(" %1 x ").arg(CStringUtf8::fromInt64(ticketsFromMain));
+        }
+        text += !tournament.p2grantTicketTName.isEmpty()
+                    ? tournament.p2grantTicketTName
+                    : applicationText("pokerformatter.ticket").arg(CStringUtf8());
+    }
+    if (withBounty && tournament.bnty_useKnockout && bounty > 0) {
+        if (!text.isEmpty()) {
+            text += kPrizeJoin;
+        }
+        // The bounty pool is paid as it is, never in the display money type.
+        text += formatMoney(bounty, tournament.bnty_MoneyType, true, true, false, kNoMoneyType);
+    }
+    if (withBounty && text.isEmpty()) {
+        text = "0";
+    }
+    return text;
 }
 
 } // namespace
@@ -101,6 +198,25 @@ CStringUtf8 formatPlacePrizeAmount(const CTournamentInfoEx& tournament,
         return CStringUtf8("%1 (%2%%)").arg(money, formatPercent(entry.mainPrizePercent, 2));
     }
     return money;
+}
+
+CStringUtf8 formatPrizePool(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                            const std::vector<CTournamentPrizeDistribution>& prizes)
+{
+    return buildPrizePool(source, tournament, prizes, true, nullptr);
+}
+
+CStringUtf8 formatPrizePoolWithOverlay(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                                       CStringUtf8& overlay,
+                                       const std::vector<CTournamentPrizeDistribution>& prizes)
+{
+    return buildPrizePool(source, tournament, prizes, true, &overlay);
+}
+
+CStringUtf8 formatPrizePoolWithoutBounty(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                                         const std::vector<CTournamentPrizeDistribution>& prizes)
+{
+    return buildPrizePool(source, tournament, prizes, false, nullptr);
 }
 
 } // namespace Poker::gui

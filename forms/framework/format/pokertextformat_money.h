@@ -9,6 +9,7 @@
 #include "base/string_utf8.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Poker {
 class CPlayerInTournamentInfo;
@@ -42,5 +43,21 @@ orv::base::CStringUtf8 formatTournamentPrize(CSkinLSBase& source, const CTournam
 // it; "amount (12.50%)" where the distribution is in percentages.
 orv::base::CStringUtf8 formatPlacePrizeAmount(const CTournamentInfoEx& tournament,
                                               const CTournamentPrizeDistribution& entry);
+
+// The tournament's prize pool: the pool (less the second prizes' tickets paid out of it), the
+// second prize or its tickets, and the knockout bounty pool, joined by " + "; "0" when there is
+// none. The undefined-pool text stands first while a spin tournament's pool is not drawn.
+orv::base::CStringUtf8 formatPrizePool(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                                       const std::vector<CTournamentPrizeDistribution>& prizes);
+// The same; when the pool covers the entries' buy-ins, fees and extra buy-in, `overlay` becomes
+// the money text of what it adds (otherwise it is left as it was).
+orv::base::CStringUtf8
+formatPrizePoolWithOverlay(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                           orv::base::CStringUtf8& overlay,
+                           const std::vector<CTournamentPrizeDistribution>& prizes);
+// Without the bounty pool and without the "0" of an empty pool.
+orv::base::CStringUtf8
+formatPrizePoolWithoutBounty(CSkinLSBase& source, const CTournamentInfoEx& tournament,
+                             const std::vector<CTournamentPrizeDistribution>& prizes);
 
 } // namespace Poker::gui

@@ -192,6 +192,7 @@ protected:
         {"pokerformatter.ticket", "Ticket %1"},
         {"pokerformatter.token", "Token %1"},
         {"pokerformatter.special-prize", "Trophy"},
+        {"pokerformatter.spin-and-go-prize-pool-undefined", "Undrawn"},
     }};
 };
 
@@ -282,6 +283,244 @@ TEST_F(PokerTextFormatMoneyTest, WritesThePlacesMainPrize)
         entry.mainPrizePercent = c.percent;
         entry.secondPrizeHasGrantTicket = c.secondPrizeHasGrantTicket;
         EXPECT_EQ(formatPlacePrizeAmount(tournament, entry), c.expected) << c.name;
+    }
+}
+
+struct SPoolCase
+{
+    const char* name;
+    bool summarized;
+    std::int64_t drawnPool; // the spin pool stands for any pool here
+    int secondDistribution;
+    int prize2MoneyType;
+    std::int64_t prize2;
+    const char* secondTicketName;
+    bool knockout;
+    int bountyMoneyType;
+    std::int64_t bounty;
+    std::vector<std::pair<std::int64_t, bool>> entries; // main prize, pays the second's ticket
+    const char* expected;
+    const char* expectedWithoutBounty;
+};
+
+TEST_F(PokerTextFormatPrizeTest, WritesThePrizePool)
+{
+    const SPoolCase cases[] = {
+        {"pool not drawn yet", false, 0, 'S', 'D', 0, "", false, 'D', 0, {}, "Undrawn", "Undrawn"},
+        {"pool", false, 123456, 'S', 'D', 0, "", false, 'D', 0, {}, "$1,234.56", "$1,234.56"},
+        {"pool and second prize",
+         false,
+         10000,
+         'S',
+         'E',
+         500,
+         "",
+         false,
+         'D',
+         0,
+         {},
+         "$100 + 5 EUR",
+         "$100 + 5 EUR"},
+        {"summarized second prize in the same type",
+         true,
+         10000,
+         'S',
+         'D',
+         500,
+         "",
+         false,
+         'D',
+         0,
+         {},
+         "$105",
+         "$105"},
+        {"summarized keeps other types apart",
+         true,
+         10000,
+         'S',
+         'E',
+         500,
+         "",
+         false,
+         'D',
+         0,
+         {},
+         "$100 + 5 EUR",
+         "$100 + 5 EUR"},
+        {"knockout bounty",
+         false,
+         10000,
+         'S',
+         'D',
+         0,
+         "",
+         true,
+         'E',
+         700,
+         {},
+         "$100 + 7 EUR",
+         "$100"},
+        {"summarized bounty in the same type",
+         true,
+         10000,
+         'S',
+         'D',
+         0,
+         "",
+         true,
+         'D',
+         700,
+         {},
+         "$107",
+         "$100"},
+        {"bounty without knockout is left out",
+         false,
+         10000,
+         'S',
+         'D',
+         0,
+         "",
+         false,
+         'D',
+         700,
+         {},
+         "$100",
+         "$100"},
+        {"second prize tickets",
+         false,
+         10000,
+         'G',
+         'D',
+         0,
+         "Gold",
+         false,
+         'D',
+         0,
+         {},
+         "$100 + Gold",
+         "$100 + Gold"},
+        {"unnamed second prize tickets",
+         false,
+         10000,
+         'G',
+         'D',
+         0,
+         "",
+         false,
+         'D',
+         0,
+         {},
+         "$100 + App ticket",
+         "$100 + App ticket"},
+        // Two entries pay the ticket out of their prizes: the pool shrinks by two tickets.
+        {"tickets paid out of the prizes",
+         false,
+         10000,
+         'R',
+         'D',
+         0,
+         "Gold",
+         false,
+         'D',
+         0,
+         {{5000, true}, {3000, true}, {500, true}, {2000, false}},
+         "$80 +  2 x Gold",
+         "$80 +  2 x Gold"},
+        {"one ticket out of a prize is not listed",
+         false,
+         10000,
+         'R',
+         'D',
+         0,
+         "Gold",
+         false,
+         'D',
+         0,
+         {{5000, true}},
+         "$90",
+         "$90"},
+        {"tickets beyond the pool",
+         false,
+         1500,
+         'R',
+         'D',
+         0,
+         "Gold",
+         false,
+         'D',
+         0,
+         {{5000, true}, {3000, true}},
+         " 2 x Gold",
+         " 2 x Gold"},
+    };
+    for (const SPoolCase& c : cases) {
+        preference.summarizedPrizePool = c.summarized;
+        CTournamentInfoEx tournament;
+        tournament.MT = 'D';
+        tournament.prizeDistribution = 'P';
+        tournament.spinTotalPrizeAmount = c.drawnPool;
+        tournament.prize2Distribution = c.secondDistribution;
+        tournament.prize2GrantTicketPrice = 1000;
+        tournament.prize2MoneyType = c.prize2MoneyType;
+        tournament.prize2 = c.prize2;
+        tournament.p2grantTicketTName = c.secondTicketName;
+        tournament.bnty_useKnockout = c.knockout;
+        tournament.bnty_MoneyType = c.bountyMoneyType;
+        tournament.bountyPrizePool = c.bounty;
+        std::vector<CTournamentPrizeDistribution> prizes;
+        for (const auto& [mainPrize, ticket] : c.entries) {
+            CTournamentPrizeDistribution entry;
+            entry.mainPrizeAmount = mainPrize;
+            entry.secondPrizeHasGrantTicket = ticket;
+            prizes.push_back(entry);
+        }
+        EXPECT_EQ(formatPrizePool(texts, tournament, prizes), c.expected) << c.name;
+        EXPECT_EQ(formatPrizePoolWithoutBounty(texts, tournament, prizes), c.expectedWithoutBounty)
+            << c.name;
+    }
+}
+
+TEST_F(PokerTextFormatPrizeTest, ShowsAnEmptyPoolAsZero)
+{
+    CTournamentInfoEx tournament;
+    tournament.MT = 'D';
+    tournament.prizeDistribution = 'S';
+    EXPECT_EQ(formatPrizePool(texts, tournament, {}), "0");
+    EXPECT_EQ(formatPrizePoolWithoutBounty(texts, tournament, {}), "");
+}
+
+TEST_F(PokerTextFormatPrizeTest, WritesTheOverlayOverWhatTheEntriesPaid)
+{
+    struct SCase
+    {
+        const char* name;
+        std::int64_t pool;
+        std::uint32_t entries;
+        std::int64_t buyIn;
+        std::int64_t fee;
+        std::int64_t extraBuyIn;
+        const char* expectedOverlay;
+    };
+    const SCase cases[] = {
+        {"pool above the entries", 50000, 10, 1000, 100, 0, "$390"},
+        {"pool equal to the entries", 11000, 10, 1000, 100, 0, "$0"},
+        {"extra buy-in counts", 50000, 10, 1000, 100, 39000, "$0"},
+        {"pool below the entries: overlay untouched", 10000, 10, 1000, 100, 0, "before"},
+        {"overflowing record: overlay untouched", 50000, 4000000000u, INT64_MAX / 2, 0, 0,
+         "before"},
+    };
+    for (const SCase& c : cases) {
+        CTournamentInfoEx tournament;
+        tournament.MT = 'D';
+        tournament.prizeDistribution = 'P';
+        tournament.spinTotalPrizeAmount = c.pool;
+        tournament.numEntries = c.entries;
+        tournament.buyIn = c.buyIn;
+        tournament.entryFee = c.fee;
+        tournament.extraBuyIn = c.extraBuyIn;
+        CStringUtf8 overlay("before");
+        formatPrizePoolWithOverlay(texts, tournament, overlay, {});
+        EXPECT_EQ(overlay, c.expectedOverlay) << c.name;
     }
 }
 
