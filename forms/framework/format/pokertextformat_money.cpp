@@ -12,6 +12,9 @@
 #include "protocol/records/tournament_info_ex.h"
 #include "skins/guiskintexts.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Poker::gui {
 
 using orv::base::CStringUtf8;
@@ -54,6 +57,38 @@ bool paidInAmount(const CTournamentInfoEx& tournament, std::int64_t& paidIn)
            !__builtin_mul_overflow(perEntry, static_cast<std::int64_t>(tournament.numEntries),
                                    &entries) &&
            !__builtin_add_overflow(entries, tournament.extraBuyIn, &paidIn);
+}
+
+bool entryPaysAnything(const CTournamentPrizeDistribution& entry)
+{
+    return entry.mainPrizeAmount > 0 || entry.secondPrizeAmount > 0 ||
+           entry.mainPrizePercent > 0.0 || entry.secondPrizePercent > 0.0 ||
+           entry.satteliteTicket || entry.secondPrizeHasGrantTicket || entry.specialPrize ||
+           entry.tokenPrize || entry.secondPrizeHasToken;
+}
+
+// Places covered by the paying entries' ranges, each counted once. Ranges are merged rather than
+// places listed, so a server range of four billion places costs nothing; a range whose end lies
+// before its start covers no place.
+std::uint64_t paidPlacesOf(const std::vector<CTournamentPrizeDistribution>& prizes)
+{
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    for (const CTournamentPrizeDistribution& entry : prizes) {
+        if (entryPaysAnything(entry) && entry.placeFrom <= entry.placeTo) {
+            ranges.emplace_back(entry.placeFrom, std::uint64_t{entry.placeTo} + 1);
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::uint64_t count = 0;
+    std::uint64_t coveredTo = 0;
+    for (const auto& [from, to] : ranges) {
+        const std::uint64_t start = std::max(from, coveredTo);
+        if (to > start) {
+            count += to - start;
+            coveredTo = to;
+        }
+    }
+    return count;
 }
 
 CStringUtf8 buildPrizePool(CSkinLSBase& source, const CTournamentInfoEx& tournament,
@@ -217,6 +252,14 @@ CStringUtf8 formatPrizePoolWithoutBounty(CSkinLSBase& source, const CTournamentI
                                          const std::vector<CTournamentPrizeDistribution>& prizes)
 {
     return buildPrizePool(source, tournament, prizes, false, nullptr);
+}
+
+CStringUtf8 paidPlacesText(const std::vector<CTournamentPrizeDistribution>& prizes,
+                           CSkinLSBase& source)
+{
+    const std::uint64_t places = paidPlacesOf(prizes);
+    return places != 0 ? CStringUtf8::fromUInt64(places)
+                       : source.GetText("common-string.none-value");
 }
 
 } // namespace Poker::gui

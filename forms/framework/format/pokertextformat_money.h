@@ -60,4 +60,9 @@ orv::base::CStringUtf8
 formatPrizePoolWithoutBounty(CSkinLSBase& source, const CTournamentInfoEx& tournament,
                              const std::vector<CTournamentPrizeDistribution>& prizes);
 
+// The number of places the list pays anything to (each place once, however many entries name
+// it), or the skin's none text when it pays nobody.
+orv::base::CStringUtf8 paidPlacesText(const std::vector<CTournamentPrizeDistribution>& prizes,
+                                      CSkinLSBase& source);
+
 } // namespace Poker::gui

@@ -193,6 +193,7 @@ protected:
         {"pokerformatter.token", "Token %1"},
         {"pokerformatter.special-prize", "Trophy"},
         {"pokerformatter.spin-and-go-prize-pool-undefined", "Undrawn"},
+        {"common-string.none-value", "None"},
     }};
 };
 
@@ -521,6 +522,55 @@ TEST_F(PokerTextFormatPrizeTest, WritesTheOverlayOverWhatTheEntriesPaid)
         CStringUtf8 overlay("before");
         formatPrizePoolWithOverlay(texts, tournament, overlay, {});
         EXPECT_EQ(overlay, c.expectedOverlay) << c.name;
+    }
+}
+
+TEST_F(PokerTextFormatPrizeTest, CountsThePaidPlaces)
+{
+    struct SEntry
+    {
+        std::uint32_t from;
+        std::uint32_t to;
+        std::int64_t main;
+        double percent;
+        bool ticket;
+        bool token;
+    };
+    struct SCase
+    {
+        const char* name;
+        std::vector<SEntry> entries;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"empty list", {}, "None"},
+        {"nothing paid", {{0, 9, 0, 0.0, false, false}}, "None"},
+        {"money", {{0, 0, 500, 0.0, false, false}, {1, 4, 100, 0.0, false, false}}, "5"},
+        {"shares, tickets and tokens pay",
+         {{0, 0, 0, 0.5, false, false}, {1, 2, 0, 0.0, true, false}, {3, 3, 0, 0.0, false, true}},
+         "4"},
+        {"overlapping ranges count each place once",
+         {{0, 4, 100, 0.0, false, false}, {2, 6, 0, 0.0, true, false}, {5, 5, 0, 0.0, false, true}},
+         "7"},
+        {"a range inside another",
+         {{0, 9, 100, 0.0, false, false}, {3, 4, 50, 0.0, false, false}},
+         "10"},
+        {"reversed range pays no place", {{5, 2, 100, 0.0, false, false}}, "None"},
+        {"the widest range", {{0, 0xFFFFFFFFu, 1, 0.0, false, false}}, "4294967296"},
+    };
+    for (const SCase& c : cases) {
+        std::vector<CTournamentPrizeDistribution> prizes;
+        for (const SEntry& e : c.entries) {
+            CTournamentPrizeDistribution entry;
+            entry.placeFrom = e.from;
+            entry.placeTo = e.to;
+            entry.mainPrizeAmount = e.main;
+            entry.mainPrizePercent = e.percent;
+            entry.satteliteTicket = e.ticket;
+            entry.tokenPrize = e.token;
+            prizes.push_back(entry);
+        }
+        EXPECT_EQ(paidPlacesText(prizes, texts), c.expected) << c.name;
     }
 }
 
