@@ -24,4 +24,10 @@ private:
     std::unordered_map<std::uint32_t, orv::base::CStringUtf8> m_names;
 };
 
+// The Windows virtual-key code of a Qt key, for platforms whose native key codes are not those
+// (X11 gives keysyms): letters and digits keep their codes, keypad digits and operators (with
+// `keypad`) take the keypad's codes, and the keys of the table above take theirs. 0 for a key
+// that has no code here.
+std::uint32_t virtualKeyOfQtKey(int qtKey, bool keypad);
+
 } // namespace Poker::gui

@@ -2,6 +2,8 @@
 
 #include "forms/framework/format/keynames.h"
 
+#include <Qt>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,6 +61,44 @@ TEST(KeyNamesTest, HasExactlyTheListedKeys)
             << code;
     }
     EXPECT_EQ(table.keyName(0xFFFFFFFFu), "");
+}
+
+TEST(KeyNamesTest, MapsQtKeysToVirtualKeys)
+{
+    struct SCase
+    {
+        int qtKey;
+        bool keypad;
+        const char* expectedName;
+    };
+    const SCase cases[] = {
+        {Qt::Key_Q, false, "Q"},          {Qt::Key_A, false, "A"},
+        {Qt::Key_Z, false, "Z"},          {Qt::Key_0, false, "0"},
+        {Qt::Key_9, true, "9"},           {Qt::Key_F1, false, "F1"},
+        {Qt::Key_F12, false, "F12"},      {Qt::Key_F13, false, ""},
+        {Qt::Key_Escape, false, "Esc"},   {Qt::Key_PageUp, false, "PgUp"},
+        {Qt::Key_Return, false, "Enter"}, {Qt::Key_Enter, true, "Enter"},
+        {Qt::Key_Control, false, "Ctrl"}, {Qt::Key_Backslash, false, "\\"},
+        {Qt::Key_Apostrophe, false, "'"}, {Qt::Key_Asterisk, true, "*"},
+        {Qt::Key_Asterisk, false, ""}, // shifted on the main keyboard: which key is unknown
+        {Qt::Key_Tab, false, ""},         {Qt::Key_Meta, false, ""},
+        {Qt::Key_unknown, false, ""},
+    };
+    const CKeyNamesTable table;
+    for (const SCase& c : cases) {
+        EXPECT_EQ(table.keyName(virtualKeyOfQtKey(c.qtKey, c.keypad)), c.expectedName)
+            << c.qtKey << (c.keypad ? " keypad" : "");
+    }
+    // The keypad's digits and operators take the keypad's codes, the main keys their own.
+    const std::pair<std::pair<int, bool>, std::uint32_t> codes[] = {
+        {{Qt::Key_0, false}, 48u},      {{Qt::Key_0, true}, 96u},
+        {{Qt::Key_Minus, false}, 189u}, {{Qt::Key_Minus, true}, 109u},
+        {{Qt::Key_Period, true}, 110u}, {{Qt::Key_Slash, false}, 191u},
+        {{Qt::Key_Slash, true}, 111u},  {{Qt::Key_Tab, false}, 9u},
+    };
+    for (const auto& [key, code] : codes) {
+        EXPECT_EQ(virtualKeyOfQtKey(key.first, key.second), code) << key.first;
+    }
 }
 
 } // namespace
