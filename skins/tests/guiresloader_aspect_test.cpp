@@ -246,6 +246,49 @@ TEST(ResPictureVariants, ChoiceByHeadersDecodesOneFile)
     }
 }
 
+// With a scaling template the variants are compared by the template's variant of the same
+// suffix, not by their own size.
+TEST(ResPictureVariants, TemplateDecidesWhichVariantFits)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<const char*, int>> files;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"template variant at the target", {{"bg.1.png", 50}, {"tpl.1.png", 40}}, "bg.1.png"},
+        {"template variant above the target", {{"bg.1.png", 30}, {"tpl.1.png", 50}}, "bg.png"},
+        {"picture variant without its template", {{"bg.1.png", 40}}, "bg.png"},
+        {"template without the picture variant", {{"tpl.1.png", 40}}, "bg.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestSkinFolder skin;
+        writePicture(skin, "pics/bg.png", 20, 20);
+        writePicture(skin, "pics/tpl.png", 20, 20);
+        for (const auto& [name, side] : c.files) {
+            writePicture(skin, std::string("pics/") + name, side, side);
+        }
+        skin.loadXml(R"(<res><rpath src="pics/"/><bg src="bg.png">
+                          <resize w="K" h="K" scaling-template="tpl.png"/></bg></res>)");
+        testskin::CCountingDataProvider counting(skin.provider());
+        CResLoader loader(&counting, nullptr);
+        loader.load(counting.GetFullPath("res.xml"));
+        loader.setScaling({100, 100}, {200, 200});
+        loader.setScreenAspectType(9);
+        scl::setAppDevicePixelRatioOverride(1.0);
+        scl::CImage image;
+        bool scaled = false;
+        scl::CSize described;
+        ASSERT_TRUE(
+            loader.loadImageVariant(loader.getNode("/bg"), image, scaled, described, "", 1, 1));
+        scl::setAppDevicePixelRatioOverride(0);
+        EXPECT_EQ(counting.decodes, 1);
+        EXPECT_EQ(counting.lastDecoded, CStringUtf8((std::string("pics/") + c.chosen).c_str()));
+    }
+}
+
 TEST(ResPictureVariants, WithoutScalingTheFileIsDecodedStraightAway)
 {
     CTestSkinFolder skin;
