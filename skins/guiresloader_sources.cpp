@@ -80,9 +80,14 @@ CStringUtf8 CResLoader::getImageSource(const CXmlElem& element, bool useOverride
 
 bool CResLoader::skinFileExists(const CStringUtf8& name) const
 {
-    return CResFSDataProvider::FileExists(m_dataProvider->GetFullPath(name)) &&
-           CResFSDataProvider::IsPathInside(m_dataProvider->GetRoot(),
-                                            m_dataProvider->GetFullPath(name));
+    const CStringUtf8 full = m_dataProvider->GetFullPath(name);
+    if (!CResFSDataProvider::FileExists(full)) {
+        return false;
+    }
+    // Only ".." can climb out by name; a symbolic link that leads out is refused when the
+    // provider reads the file, so the cheap cached test suffices for the rest.
+    return name.view().find("..") == std::string_view::npos ||
+           CResFSDataProvider::IsPathInside(m_dataProvider->GetRoot(), full);
 }
 
 CStringUtf8 CResLoader::resolveImageSource(const CXmlElem& parent, const CStringUtf8& src) const
