@@ -289,6 +289,44 @@ TEST(ResPictureVariants, TemplateDecidesWhichVariantFits)
     }
 }
 
+// "pos" and "w"/"h" describe the design file; on a larger variant they are mapped to it.
+TEST(ResPictureVariants, CutAndSizeFollowTheChosenVariant)
+{
+    struct Case
+    {
+        const char* element;
+        scl::CSize image;
+        scl::CSize described;
+        bool scaled;
+    };
+    const Case cases[] = {
+        {R"(<img src="bg.png"><pos x="2" y="2" w="10" h="6"/></img>)", {20, 12}, {10, 6}, true},
+        {R"(<img src="bg.png" w="10" h="8"/>)", {20, 16}, {10, 8}, true},
+        {R"(<img src="plain.png"><pos x="2" y="2" w="10" h="6"/></img>)", {10, 6}, {10, 6}, false},
+        {R"(<img src="plain.png" w="10" h="8"/>)", {10, 8}, {10, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        CTestSkinFolder skin;
+        writePicture(skin, "bg.png", 20, 20);
+        writePicture(skin, "bg.1.png", 40, 40);
+        writePicture(skin, "plain.png", 20, 20);
+        skin.loadXml(std::string(R"(<res><resize w="K" h="K"/>)") + c.element + "</res>");
+        skin.loader().setScaling({100, 100}, {200, 200});
+        skin.loader().setScreenAspectType(9);
+        scl::setAppDevicePixelRatioOverride(1.0);
+        scl::CImage image;
+        bool scaled = false;
+        scl::CSize described;
+        ASSERT_TRUE(skin.loader().loadImageVariant(skin.loader().getNode("/img"), image, scaled,
+                                                   described, "", 1, 1));
+        scl::setAppDevicePixelRatioOverride(0);
+        EXPECT_EQ(scaled, c.scaled);
+        EXPECT_EQ(image.sizeRef(), c.image);
+        EXPECT_EQ(described, c.described);
+    }
+}
+
 TEST(ResPictureVariants, WithoutScalingTheFileIsDecodedStraightAway)
 {
     CTestSkinFolder skin;
