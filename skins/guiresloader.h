@@ -38,7 +38,11 @@ class CXmlDocument;
 }
 
 namespace Poker::scl {
+class CCharacterImages;
 class CControlText;
+class CImage;
+class CImageMatrix;
+class CImageWithPoint;
 class IWindow;
 struct CTextOffset;
 } // namespace Poker::scl
@@ -60,6 +64,13 @@ std::int32_t parseResizeRule(const orv::base::CStringUtf8& text);
 // 0): "x", "y", "w", "h" (strict integers; "w" and "h" set the given flags), "align",
 // "valign". EXmlNullNode for a null node.
 void readPositionElement(const orv::base::xml::CXmlElem& node, scl::CPosition& position);
+// Whether a skin file name is a root path (begins with "/" or "\\"): it is taken from the skin
+// folder as written, without the "rpath" prefixes of its elements.
+bool isRootPath(const orv::base::CStringUtf8& path);
+// The nominal long-side / short-side ratio of a screen aspect class (1 "13x6" .. 9 "4x3");
+// 4/3 outside 1 to 8. `phone` picks the phone's ratio for class 4.
+double screenAspectTypeRatio(std::int32_t aspectType, bool phone = false);
+
 // Moves x by the width for the far anchor (2) or half of it for the centre (1), when the width
 // is given; y likewise. The anchors stay.
 void shiftByAnchors(scl::CPosition& position);
@@ -219,7 +230,114 @@ public:
     // saturated at the 32-bit limits.
     static std::int32_t leadingInt(const orv::base::CStringUtf8& text);
 
+    // ======================================================================================
+    // Pictures. Every file is read through the data provider, so a name that leaves the skin
+    // folder is "missing" (logged by the provider); existence tests only choose among names.
+    // While the variant search runs only headers are read; exactly one file is decoded per
+    // picture, and the picture cache of CImage keeps it decoded for the rest of the build.
+
+    // --- picture sources and text lists (guiresloader_sources.cpp) ------------------------
+    // The folder prefix of the "rpath" children of the element and its ancestors, innermost
+    // last; a root-path prefix ends the walk. With overrides "src-override" wins over "src".
+    orv::base::CStringUtf8 getImageSource(const orv::base::xml::CXmlElem& element,
+                                          bool useOverrides) const;
+    // A picture element's "src" as a skin-relative name: root paths as written; others behind
+    // the parent's prefix with overrides, or without them when that file does not exist.
+    orv::base::CStringUtf8 resolveImageSource(const orv::base::xml::CXmlElem& parent,
+                                              const orv::base::CStringUtf8& src) const;
+    // Whether a skin-relative file (or folder) exists; a name leaving the skin does not.
+    bool skinFileExists(const orv::base::CStringUtf8& name) const;
+    // No "src", and "w" and "h" both above 0: true with that size. The size is written whenever
+    // there is no "src" and both attributes are present.
+    static bool readPlainSize(const orv::base::xml::CXmlElem& element, scl::CSize& size);
+    // The size a picture element describes without decoding pixels (`path`, when not empty,
+    // replaces the element's file).
+    bool getImageSize(const orv::base::xml::CXmlElem& element, scl::CSize& size,
+                      const orv::base::CStringUtf8& path) const;
+    orv::base::CStringUtf8 getFullPath(const orv::base::CStringUtf8& name) const;
+    // The prefix of the path's element without overrides; EElementNotFound when it is missing.
+    orv::base::CStringUtf8 getNodeFolder(const orv::base::CStringUtf8& path) const;
+    orv::base::CStringUtf8 getNodeFolderPath(const orv::base::xml::CXmlElem& node,
+                                             bool useOverrides) const;
+    // Which background skins are drawn behind this loader's windows: set by the skins manager
+    // that owns the loader, with the folder path of the background skin the user chose (empty:
+    // none chosen).
+    enum class BackgroundKind
+    {
+        None,
+        Client,
+        Table
+    };
+    void setBackgroundSkin(BackgroundKind kind, const orv::base::CStringUtf8& selectedSkinPath);
+    // The chosen background skin's name and the backgrounds folder (skin-relative, ending in
+    // "/"): the skin's own "client_backgrounds/" or "table_backgrounds/", else the content
+    // folder's shared one. A name whose folder is missing, or would leave the backgrounds
+    // folder, becomes "base". False (both untouched) when no background skin applies.
+    bool getBackgroundFolder(orv::base::CStringUtf8& name, orv::base::CStringUtf8& folder) const;
+    // The non-empty lines of the file named by the node's "text" (relative to its folder),
+    // and its "main" text. Lines beginning with a byte-order mark and lines that are not UTF-8
+    // are dropped. The node, the attribute and the file are required (exceptions otherwise).
+    void loadTextList(std::vector<orv::base::CStringUtf8>& list, const orv::base::CStringUtf8& path,
+                      orv::base::CStringUtf8& main) const;
+
+    // --- aspect classes and picture variants (guiresloader_aspect.cpp) --------------------
+    // The aspect class of a screen with the given safe-area insets: the nearest row of the
+    // ratio table, ties to the lower class; `defaultType` when every inset is 0; 9 for a
+    // screen with nothing left.
+    static std::int32_t classifyScreenAspect(const scl::CSize& screen,
+                                             const SafeAreaOffsets& insets,
+                                             std::int32_t defaultType, bool phone);
+    void detectScreenAspect(scl::IWindow* window);
+    orv::base::CStringUtf8 aspectName() const;
+    static orv::base::CStringUtf8 aspectNameOf(std::int32_t aspectType);
+    double screenAspectRatio() const;
+    void setScreenAspectType(std::int32_t aspectType);
+    // Whether the loader treats the device as a phone (the default class 4 and its ratio);
+    // the desktop client is not one.
+    void setPhoneDevice(bool phone) { m_phoneDevice = phone; }
+    // The path with `suffix` inserted before its last "." (".suffix" in dot form).
+    static orv::base::CStringUtf8 variantFileName(const orv::base::CStringUtf8& path,
+                                                  const orv::base::CStringUtf8& suffix, bool dot);
+    static orv::base::CStringUtf8 numberedVariantFileName(const orv::base::CStringUtf8& path,
+                                                          std::int32_t number, bool dot);
+    // A colour fill: no "src", "w" and "h" above 0; `colour` set from "color" when present.
+    bool readColorFill(const orv::base::xml::CXmlElem& node, scl::CSize& size,
+                       std::uint32_t& colour) const;
+    bool makeColourFillImage(const orv::base::xml::CXmlElem& element, scl::CImage& image) const;
+    // Loads the picture of a picture element, choosing by headers among its aspect, numbered
+    // and density variants when the layout is scaled, and decoding exactly one file.
+    bool loadImageVariant(const orv::base::xml::CXmlElem& element, scl::CImage& image, bool& scaled,
+                          scl::CSize& size, const orv::base::CStringUtf8& path,
+                          std::int32_t columns, std::int32_t rows) const;
+    bool loadImageFile(const orv::base::CStringUtf8& skinPath, scl::CImage& image,
+                       const orv::base::CStringUtf8& filePath) const;
+
+    // --- pictures of controls (guiresloader_pictures.cpp) ---------------------------------
+    // State pictures: the element's picture as columns x rows cells, its "offsets" trimming
+    // (cells outside the grid are skipped with a log line) and its "apply-to-scaled" rescale.
+    bool loadImageMatrix(const orv::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
+                         std::int32_t columns, std::int32_t rows,
+                         const orv::base::CStringUtf8& filePath) const;
+    bool loadImageMatrixNode(const orv::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
+                             const orv::base::CStringUtf8& filePath) const;
+    bool loadNodeImage(const orv::base::xml::CXmlElem& element, scl::CImage& image,
+                       const orv::base::CStringUtf8& filePath) const;
+    bool loadImage(const orv::base::CStringUtf8& path, scl::CImage& image,
+                   const orv::base::CStringUtf8& elementName,
+                   const orv::base::CStringUtf8& filePath) const;
+    bool getImageDesignSize(const orv::base::xml::CXmlElem& element, scl::CSize& size) const;
+    bool loadImageWithPoint(const orv::base::CStringUtf8& path, scl::CImageWithPoint& image) const;
+    bool loadNodeImageWithPoint(const orv::base::xml::CXmlElem& node,
+                                scl::CImageWithPoint& image) const;
+    void loadWindowIcon(scl::CImage& image) const;
+    bool loadCharImages(const orv::base::CStringUtf8& path, scl::CCharacterImages& images) const;
+
 private:
+    // The variant search of a scaled picture: the chosen file and whether it is a variant.
+    bool searchImageVariant(const orv::base::xml::CXmlElem& element, const scl::CResizeRule& rule,
+                            orv::base::CStringUtf8& file, const scl::CSize& designCell,
+                            std::int32_t columns, std::int32_t rows) const;
+
     IResDataProvider* m_dataProvider;
     INLSTagProvider* m_tagProvider;
     std::unique_ptr<orv::base::xml::CXmlDocument> m_document;
@@ -228,6 +346,9 @@ private:
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
     SafeAreaOffsets m_safeAreaOffsets;
+    bool m_phoneDevice = false;
+    BackgroundKind m_backgroundKind = BackgroundKind::None;
+    orv::base::CStringUtf8 m_backgroundSkinPath;
 };
 
 } // namespace Poker::gui
