@@ -29,6 +29,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 namespace orv::base::logging {
 
@@ -116,12 +118,21 @@ inline void appendLogPiece(CStringUtf8& text, char piece)
 {
     text += piece;
 }
+// Integers other than char are written as decimal numbers; without this overload they would
+// convert to char and log one (often invalid) byte.
+template <typename Integer,
+          std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, char> &&
+                               !std::is_same_v<Integer, bool>,
+                           int> = 0>
+void appendLogPiece(CStringUtf8& text, Integer piece)
+{
+    text += std::to_string(piece).c_str();
+}
 
 } // namespace detail
 
-// Builds the message from its pieces (C strings, CStringUtf8 texts, 7-bit characters) in a
-// text with 256 bytes reserved and logs it. Call it only after the level test; ORV_LOG does
-// both.
+// Builds the message from its pieces (C strings, CStringUtf8 texts, 7-bit characters, integers) in
+// a text with 256 bytes reserved and logs it. Call it only after the level test; ORV_LOG does both.
 template <typename... Pieces>
 void logPieces(CLogger& logger, std::int32_t recordLevel, const Pieces&... pieces)
 {

@@ -182,6 +182,11 @@ TEST(LoggerCallSite, SuppressedRecordBuildsNoText)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("[Site] kept piece 42\n\n"), std::string::npos);
 
+    // Integers are numbers, not characters (300 once became one invalid byte).
+    ORV_LOG(logger, logging::WARN, "n=", 300, " u=", std::uint64_t(7), " s=", short(-2));
+    ASSERT_EQ(sink->textsOf("c").size(), 2u);
+    EXPECT_NE(sink->textsOf("c")[1].find("[Site] n=300 u=7 s=-2\n\n"), std::string::npos);
+
     EXPECT_FALSE(logger.isEnabled(logging::INFO));
     EXPECT_TRUE(logger.isEnabled(logging::WARN));
     EXPECT_TRUE(logger.level <= logging::ERROR);
