@@ -240,10 +240,13 @@ TEST_F(WebBannerDisplayTest, ClipboardCommandsServeTrustedPagesOnly)
                                   std::chrono::milliseconds(700)));
 
     // The same page from another origin is refused both ways.
-    response.body = kClipboardPage;
+    // Its own title: waiting for the first page's title would pass before the new page has
+    // replaced it, and the commands would then run in the trusted page.
+    response.body =
+        QByteArray(kClipboardPage).replace("<title>clip</title>", "<title>foreign clip</title>");
     other.setResponse("/clip", response);
     ASSERT_TRUE(loadAndWait(CStringUtf8(other.url("/clip").constData())));
-    ASSERT_TRUE(waitForTitle("clip"));
+    ASSERT_TRUE(waitForTitle("foreign clip"));
     clipboard->setText(QStringLiteral("private"));
     banner().runJavaScript(CStringUtf8("location.href = 'poker://get-clipboard-text'"), true);
     banner().runJavaScript(CStringUtf8("location.href = 'poker://copy-to-clipboard/evil'"), true);
