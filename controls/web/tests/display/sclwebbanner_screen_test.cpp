@@ -250,13 +250,15 @@ TEST_F(WebBannerDisplayTest, ClipboardCommandsServeTrustedPagesOnly)
     clipboard->setText(QStringLiteral("private"));
     banner().runJavaScript(CStringUtf8("location.href = 'poker://get-clipboard-text'"), true);
     banner().runJavaScript(CStringUtf8("location.href = 'poker://copy-to-clipboard/evil'"), true);
-    // A leak is the page holding the clipboard's text; a script answer cut short by the
-    // commands' navigation (empty) is none.
+    // A leak is the page holding the clipboard's text. The refused command's navigation may
+    // replace the page meanwhile; a page without the receiver holds nothing.
     EXPECT_FALSE(vq_testsupport::waitUntil(
         [&] {
             return clipboard->text() != QLatin1String("private") ||
-                   banner().runJavaScript(CStringUtf8("String(pokerWidgets.got)"), false) ==
-                       "private";
+                   banner().runJavaScript(
+                       CStringUtf8("typeof pokerWidgets === 'object' ? String(pokerWidgets.got) "
+                                   ": 'no receiver'"),
+                       false) == "private";
         },
         std::chrono::milliseconds(700)));
     EXPECT_TRUE(form.commands.empty());

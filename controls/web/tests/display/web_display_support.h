@@ -113,10 +113,16 @@ protected:
         banner().loadUrl(url);
         return vq_testsupport::waitUntil([&] { return banner().isLoaded(); });
     }
+    // The page's title once the page has been parsed and its scripts have run: the title
+    // alone is there before the scripts of the head below it.
     bool waitForTitle(const char* title)
     {
-        return vq_testsupport::waitUntil(
-            [&] { return banner().runJavaScript(CStringUtf8("document.title"), false) == title; });
+        CStringUtf8 expected("complete|");
+        expected += title;
+        return vq_testsupport::waitUntil([&] {
+            return banner().runJavaScript(CStringUtf8("document.readyState + '|' + document.title"),
+                                          false) == expected;
+        });
     }
 
     QTemporaryDir folder;
