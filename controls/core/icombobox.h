@@ -189,8 +189,7 @@ public:
             size = CSize(position.width, windowHeight > 0 ? windowHeight : position.height);
             return true;
         }
-        const CControlScaler scaler = TControlImpl::controlScaler();
-        size = CSize(scaler.scaleX(m_images.cellWidth()), scaler.scaleY(m_images.cellHeight()));
+        size = scaledCellSize(position, TControlImpl::controlScaler(), false);
         return true;
     }
     void updatePosition() override

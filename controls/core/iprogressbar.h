@@ -138,10 +138,7 @@ public:
             size = position.size();
             return true;
         }
-        size = CSize(position.hasWidth ? position.width : m_images.cellWidth(),
-                     position.hasHeight ? position.height : m_images.cellHeight());
-        const CControlScaler scaler = TControlImpl::controlScaler();
-        size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+        size = scaledCellSize(position, TControlImpl::controlScaler(), true);
         return true;
     }
     void updatePosition() override

@@ -1,6 +1,7 @@
 #include "controls/core/sclcontrolbitmap.h"
 
 #include "controls/core/icontrol.h"
+#include "controls/core/sclresizerule.h"
 
 namespace Poker::scl {
 
@@ -67,6 +68,15 @@ CControlBitmap::CStatePaintRow CControlBitmap::statePaintRow(int visualState,
         paint.row = 0;
     }
     return paint;
+}
+
+CSize CControlBitmap::scaledCellSize(const CPosition& position, const CControlScaler& scaler,
+                                     bool explicitSizeWins) const
+{
+    const int width = explicitSizeWins && position.hasWidth ? position.width : m_images.cellWidth();
+    const int height =
+        explicitSizeWins && position.hasHeight ? position.height : m_images.cellHeight();
+    return CSize(scaler.scaleX(width), scaler.scaleY(height));
 }
 
 } // namespace Poker::scl

@@ -16,6 +16,8 @@
 
 namespace Poker::scl {
 
+class CControlScaler;
+
 class CControlBitmap
 {
 public:
@@ -41,6 +43,12 @@ public:
         double opacity = 1.0;
     };
     static CStatePaintRow statePaintRow(int visualState, std::uint32_t styleFlags, int rows);
+
+    // One cell's size, or the position's explicit width and height where it has them and
+    // `explicitSizeWins`, mapped by the control's scaler: the size a control drawn from its
+    // pictures asks for.
+    CSize scaledCellSize(const CPosition& position, const CControlScaler& scaler,
+                         bool explicitSizeWins) const;
 
     CImageMatrix& images() { return m_images; }
     const CImageMatrix& images() const { return m_images; }
